@@ -102,7 +102,8 @@ class EntryReader {
       return;
     }
     def_.kind = SpriteDef::Kind::Shape;
-    if (!contains(kShapes, def_.source)) problem("shape", "unknown shape '" + def_.source + "' (known: " + listed(kShapes) + ")");
+    if (!contains(kShapes, def_.source))
+      problem("shape", "unknown shape '" + def_.source + "' (known: " + listed(kShapes) + ")");
   }
 
   void readFileSource(const std::string& key) {
@@ -135,7 +136,8 @@ class EntryReader {
       else
         readLength(key, value, key == "radius" ? def_.radius : def_.strokeWidth);
     }
-    if (shape && entry.contains("radius") && def_.source != "roundrect") problem("radius", "only a roundrect has corners to round");
+    if (shape && entry.contains("radius") && def_.source != "roundrect")
+      problem("radius", "only a roundrect has corners to round");
   }
 
   void readColor(const std::string& key, const json& value, Color& color) {

@@ -16,11 +16,11 @@ namespace engine {
 struct SpriteDef {
   std::string name;
   enum class Kind { Svg, Png, Emoji, Shape } kind = Kind::Shape;
-  std::string source;            // file path (absolute, resolved from the catalogue's folder), emoji text, or shape name
-  float width = 0, height = 0;   // native size in UI units
-  Color fill, stroke;            // shapes only; fill defaults to white, stroke to black
-  float strokeWidth = 0;         // UI units, drawn inside the shape's edge
-  float radius = 0;              // roundrect corners, UI units
+  std::string source;           // file path (absolute, resolved from the catalogue's folder), emoji text, or shape name
+  float width = 0, height = 0;  // native size in UI units
+  Color fill, stroke;           // shapes only; fill defaults to white, stroke to black
+  float strokeWidth = 0;        // UI units, drawn inside the shape's edge
+  float radius = 0;             // roundrect corners, UI units
 };
 
 class SpriteCatalog {

@@ -50,7 +50,8 @@ SurfacePtr rasterizeEmoji(const SpriteDef& def, int w, int h) {
   SurfacePtr picture = TextRasterizer::instance().renderEmoji(def.source, std::max(w, h));
   if (!picture) return decodeFailed(def, "draw the emoji", w, h);
   float fit = std::min(float(w) / picture->w, float(h) / picture->h);
-  int fitW = std::clamp(int(std::lround(picture->w * fit)), 1, w), fitH = std::clamp(int(std::lround(picture->h * fit)), 1, h);
+  int fitW = std::clamp(int(std::lround(picture->w * fit)), 1, w),
+      fitH = std::clamp(int(std::lround(picture->h * fit)), 1, h);
   SurfacePtr fitted = scaleSmooth(picture.get(), fitW, fitH);
   SurfacePtr out = makeSurface(w, h);
   blendOver(out.get(), fitted.get(), (w - fitW) / 2, (h - fitH) / 2);
@@ -101,10 +102,14 @@ SurfacePtr rasterizeShape(const SpriteDef& def, int w, int h) {
 SurfacePtr rasterizeSprite(const SpriteDef& def, int pixelW, int pixelH) {
   if (pixelW <= 0 || pixelH <= 0) return nullptr;
   switch (def.kind) {
-    case SpriteDef::Kind::Svg: return rasterizeSvg(def, pixelW, pixelH);
-    case SpriteDef::Kind::Png: return rasterizePng(def, pixelW, pixelH);
-    case SpriteDef::Kind::Emoji: return rasterizeEmoji(def, pixelW, pixelH);
-    case SpriteDef::Kind::Shape: return rasterizeShape(def, pixelW, pixelH);
+    case SpriteDef::Kind::Svg:
+      return rasterizeSvg(def, pixelW, pixelH);
+    case SpriteDef::Kind::Png:
+      return rasterizePng(def, pixelW, pixelH);
+    case SpriteDef::Kind::Emoji:
+      return rasterizeEmoji(def, pixelW, pixelH);
+    case SpriteDef::Kind::Shape:
+      return rasterizeShape(def, pixelW, pixelH);
   }
   return placeholder(pixelW, pixelH);
 }

@@ -28,13 +28,13 @@ constexpr char32_t kEmojiSelector = 0xFE0F;
 // Characters that only modify the one before: accents, selectors, keycaps, skin tones, flag tags.
 // They stay in the same font run and are never split from it by wrapping.
 bool joinsPrevious(char32_t cp, char32_t previous) {
-  static const Range kModifiers[] = {{0x0300, 0x036F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x200D, 0x200D},
+  static const Range kModifiers[] = {{0x0300, 0x036F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF},   {0x200D, 0x200D},
                                      {0x20D0, 0x20FF}, {0xFE00, 0xFE0F}, {0x1F3FB, 0x1F3FF}, {0xE0020, 0xE007F}};
   return previous == kZeroWidthJoiner || inRanges(cp, kModifiers, std::size(kModifiers));
 }
 
 bool isInvisible(char32_t cp) {
-  static const Range kInvisible[] = {{0x200B, 0x200F}, {0x2060, 0x2064}, {0xFE00, 0xFE0F},
+  static const Range kInvisible[] = {{0x200B, 0x200F}, {0x2060, 0x2064},   {0xFE00, 0xFE0F},
                                      {0xFEFF, 0xFEFF}, {0xE0020, 0xE007F}, {0xE0100, 0xE01EF}};
   return inRanges(cp, kInvisible, std::size(kInvisible));
 }
@@ -273,8 +273,10 @@ SurfacePtr TextRasterizer::render(const TextRequest& request) {
     int x = alignedX(request.align, layout.size.w, line.width);
     for (const Run& run : line.runs) {
       bool emoji = chain_->isEmojiFace(run.face);
-      SurfacePtr piece = toArgb(TTF_RenderUTF8_Blended(typesetter.font(run.face), run.utf8.c_str(), emoji ? emojiInk : ink));
-      if (piece && emoji) piece = scaleSmooth(piece.get(), run.width, int(std::lround(piece->h * typesetter.emojiScale())));
+      SurfacePtr piece =
+          toArgb(TTF_RenderUTF8_Blended(typesetter.font(run.face), run.utf8.c_str(), emoji ? emojiInk : ink));
+      if (piece && emoji)
+        piece = scaleSmooth(piece.get(), run.width, int(std::lround(piece->h * typesetter.emojiScale())));
       blendOver(block.get(), piece.get(), x, layout.baselines[i] - run.ascent, request.color.a);
       x += run.width;
     }

@@ -165,9 +165,9 @@ TEST(RasterizeSprite, ShapesAreFilledStrokedAndSmooth) {
   saveSample(dot.get(), "sprite-dot");
 
   engine::SurfacePtr panel = engine::rasterizeSprite(*catalog.find("panel"), 400, 300);
-  EXPECT_EQ(alphaOf(pixelAt(panel.get(), 1, 1)), 0);               // rounded corner
-  EXPECT_EQ(pixelAt(panel.get(), 200, 150), 0xFFFFFFFFu);           // fill
-  Uint32 edge = pixelAt(panel.get(), 200, 0);                       // stroke over the fill
+  EXPECT_EQ(alphaOf(pixelAt(panel.get(), 1, 1)), 0);       // rounded corner
+  EXPECT_EQ(pixelAt(panel.get(), 200, 150), 0xFFFFFFFFu);  // fill
+  Uint32 edge = pixelAt(panel.get(), 200, 0);              // stroke over the fill
   EXPECT_EQ(alphaOf(edge), 255);
   EXPECT_LT(redOf(edge), 255);
   saveSample(panel.get(), "sprite-panel");

@@ -36,18 +36,22 @@ const char* const kSentence =
 }  // namespace
 
 TEST(TextRasterizer, EveryHardCharacterHasAGlyph) {
-  for (char32_t cp : engine::utf8::decode("áéíóúñü¿¡∞？！🐱☀️ÁÉÍÓÚÑÜ→←↑↓✓✗★♥€°×÷…“”«»"))
+  for (char32_t cp : engine::utf8::decode(
+           "áéíóúñü¿¡∞？！🐱☀️ÁÉÍÓÚÑÜ→←↑↓✓✗★♥€°×÷…“”«»"))
     EXPECT_TRUE(TextRasterizer::instance().hasGlyph(cp)) << hex(cp) << " would show as a missing-glyph box";
 }
 
 TEST(TextRasterizer, HardCharactersRenderVisiblePixels) {
-  const char* samples[] = {"¿Qué pasó?", "¡Año!", "ü", "∞", "？", "！", "🐱", "☀️", "→ ★ ♥ ✓", "1️⃣", "👨‍👩‍👧"};
+  const char* samples[] = {"¿Qué pasó?",        "¡Año!", "ü", "∞", "？", "！", "🐱", "☀️", "→ ★ ♥ ✓", "1️⃣",
+                           "👨‍👩‍👧"};
   for (const char* text : samples) {
     engine::SurfacePtr picture = TextRasterizer::instance().render(request(text));
     ASSERT_TRUE(picture) << text;
     EXPECT_GT(visiblePixels(picture.get()), 20) << text;
   }
-  saveSample(TextRasterizer::instance().render(request("¿Cuál es el más pequeño? ¡Tócalo! ñ ü ∞ ？！ 🐱☀️")).get(),
+  saveSample(TextRasterizer::instance()
+                 .render(request("¿Cuál es el más pequeño? ¡Tócalo! ñ ü ∞ ？！ 🐱☀️"))
+                 .get(),
              "text-mixed");
 }
 
@@ -116,7 +120,9 @@ TEST(TextRasterizer, BreaksAWordLongerThanTheLine) {
   struct Case {
     const char* text;
     int width;
-  } cases[] = {{"Supercalifragilisticoespialidoso", 120}, {"🐱🐶🐭🐹🐰🦊🐻🐼", 70}, {"？？？？？？？？？？", 60}};
+  } cases[] = {{"Supercalifragilisticoespialidoso", 120},
+               {"🐱🐶🐭🐹🐰🦊🐻🐼", 70},
+               {"？？？？？？？？？？", 60}};
   for (const Case& c : cases) {
     engine::TextSize size = TextRasterizer::instance().measure(request(c.text, c.width));
     EXPECT_GE(size.lines, 2) << c.text;
@@ -188,9 +194,9 @@ TEST(Utf8, BadBytesBecomeOneReplacementEach) {
       {"\xf0\x9f\x90\xb1", U"🐱"},
       {"a\xff", U"a\uFFFD"},
       {"\xc3", U"\uFFFD"},
-      {"\xe2\x88x", U"\uFFFD\uFFFDx"},    // truncated ∞
-      {"\xc0\xaf", U"\uFFFD\uFFFD"},      // overlong '/'
-      {"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"},  // surrogate half
+      {"\xe2\x88x", U"\uFFFD\uFFFDx"},                    // truncated ∞
+      {"\xc0\xaf", U"\uFFFD\uFFFD"},                      // overlong '/'
+      {"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"},            // surrogate half
       {"\xf4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // above U+10FFFF
   };
   for (const Case& c : cases) {
