@@ -30,8 +30,11 @@ std::optional<Raw> unpackBytes(Tag tag, std::string_view stored) {
 
 template <typename Real>
 Real parseReal(const char* text) {
-  if constexpr (std::is_same_v<Real, float>) return std::strtof(text, nullptr);
-  return std::strtod(text, nullptr);
+  if constexpr (std::is_same_v<Real, float>) {
+    return std::strtof(text, nullptr);
+  } else {
+    return std::strtod(text, nullptr);
+  }
 }
 
 // Fewest significant digits that read back to the same value (max_digits10 always does).

@@ -68,13 +68,11 @@ TYPED_TEST(PrefsStore, IntsAndFloatsComeBackExactlyBeforeAndAfterReopen) {
   }
 }
 
-TYPED_TEST(PrefsStore, LaterWriteReplacesEarlierOneOnDisk) {
-  {
-    auto store = this->open();
-    store.setInt("level", 3);
-    store.setInt("level", 4);
-  }
-  EXPECT_EQ(this->open().getInt("level", 0), 4);
+TYPED_TEST(PrefsStore, EveryWriteReachesTheFileAtOnce) {
+  auto store = this->open();
+  store.setInt("level", 3);
+  store.setInt("level", 4);
+  EXPECT_EQ(this->open().getInt("level", 0), 4);  // read back while the writer is still open
 }
 
 TYPED_TEST(PrefsStore, ValueOfAnotherTypeReadsAsDefault) {

@@ -1,0 +1,119 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <optional>
+
+#include "engine/audio/audio.h"
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+// The music eases in rather than starting on a click.
+constexpr int kLoopFadeInMs = 400;
+
+struct FreeChunk {
+  void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+};
+
+// Length of the clip in milliseconds, or nullopt when the file is not a readable WAV.
+std::optional<Uint64> wavLengthMs(const std::string& path) {
+  SDL_AudioSpec spec;
+  Uint8* samples = nullptr;
+  Uint32 bytes = 0;
+  if (!SDL_LoadWAV(path.c_str(), &spec, &samples, &bytes)) return std::nullopt;
+  SDL_FreeWAV(samples);
+  const Uint64 bytesPerSecond = Uint64(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+  if (bytesPerSecond == 0) return std::nullopt;
+  return Uint64(bytes) * 1000 / bytesPerSecond;
+}
+
+}  // namespace
+
+struct AudioSource::Clip {
+  std::string path;
+  bool loop = false;
+  Uint64 lengthMs = 0;
+  bool started = false;
+  Uint64 startedAtMs = 0;
+  // The samples in the open device's format, made when a device is there to play them.
+  std::unique_ptr<Mix_Chunk, FreeChunk> chunk;
+  unsigned chunkGeneration = 0;
+  int channel = -1;
+
+  ~Clip() { halt(); }
+
+  bool sounding() const {
+    return Audio::available() && chunk && channel >= 0 && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk.get();
+  }
+
+  void halt() {
+    if (sounding()) Mix_HaltChannel(channel);
+    channel = -1;
+  }
+
+  bool prepareForDevice() {
+    if (chunk && chunkGeneration == Audio::deviceGeneration()) return true;
+    chunk.reset(Mix_LoadWAV(path.c_str()));
+    chunkGeneration = Audio::deviceGeneration();
+    if (!chunk) log::errorOnce("audio: cannot prepare " + path + " for the sound device: " + SDL_GetError());
+    return chunk != nullptr;
+  }
+
+  void applyVolume(bool muted) {
+    if (chunk && Audio::available()) Mix_VolumeChunk(chunk.get(), muted ? 0 : MIX_MAX_VOLUME);
+  }
+};
+
+AudioSource::AudioSource() = default;
+AudioSource::~AudioSource() = default;
+AudioSource::AudioSource(AudioSource&& other) noexcept = default;
+AudioSource& AudioSource::operator=(AudioSource&& other) noexcept = default;
+
+bool AudioSource::load(const std::string& path, bool loop) {
+  clip_.reset();
+  const auto lengthMs = wavLengthMs(path);
+  if (!lengthMs) {
+    log::errorOnce("audio: cannot load " + path + ": " + SDL_GetError());
+    return false;
+  }
+  auto clip = std::make_unique<Clip>();
+  clip->path = path;
+  clip->loop = loop;
+  clip->lengthMs = *lengthMs;
+  if (Audio::available() && !clip->prepareForDevice()) return false;
+  clip_ = std::move(clip);
+  return true;
+}
+
+void AudioSource::play() {
+  if (!clip_) return;
+  Clip& clip = *clip_;
+  if (clip.loop && clip.sounding()) return;
+  clip.halt();
+  clip.started = true;
+  clip.startedAtMs = SDL_GetTicks64();
+  if (!Audio::available() || !clip.prepareForDevice()) return;
+  clip.applyVolume(muted_);
+  clip.channel = clip.loop ? Mix_FadeInChannel(-1, clip.chunk.get(), -1, kLoopFadeInMs)
+                            : Mix_PlayChannel(-1, clip.chunk.get(), 0);
+}
+
+void AudioSource::stop() {
+  if (!clip_) return;
+  clip_->halt();
+  clip_->started = false;
+}
+
+void AudioSource::setMuted(bool muted) {
+  muted_ = muted;
+  if (clip_) clip_->applyVolume(muted);
+}
+
+bool AudioSource::playing() const {
+  if (!clip_ || !clip_->started) return false;
+  if (clip_->loop) return true;
+  return SDL_GetTicks64() - clip_->startedAtMs < clip_->lengthMs;
+}
+
+}  // namespace engine
