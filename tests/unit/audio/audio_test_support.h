@@ -10,7 +10,9 @@
 
 namespace audio_test {
 
-inline std::string soundPath(const std::string& name) { return std::string(NOGGLE_TEST_DIR) + "/../data/sounds/" + name; }
+inline std::string soundPath(const std::string& name) {
+  return std::string(NOGGLE_TEST_DIR) + "/../data/sounds/" + name;
+}
 
 class LoggedTest : public ::testing::Test {
  protected:
