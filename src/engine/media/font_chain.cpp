@@ -94,8 +94,14 @@ FontChain::FontChain() {
 }
 
 FontChain::~FontChain() {
-  for (auto& entry : opened_) TTF_CloseFont(entry.second);
+  closeSizedFonts();
   for (Face& face : faces_) TTF_CloseFont(face.probe);
+}
+
+void FontChain::closeSizedFonts() {
+  for (auto& entry : opened_)
+    if (entry.second) TTF_CloseFont(entry.second);
+  opened_.clear();
 }
 
 bool FontChain::alreadyInChain(const std::string& path) const {
@@ -124,6 +130,7 @@ TTF_Font* FontChain::font(int face, bool bold, int pixelSize) {
   auto key = std::make_tuple(face, bold, pixelSize);
   auto known = opened_.find(key);
   if (known != opened_.end()) return known->second;
+  if (opened_.size() >= kMaxOpenFonts) closeSizedFonts();  // text animated through many sizes
   bool ownBold = bold && !f.boldPath.empty();
   TTF_Font* font = TTF_OpenFont((ownBold ? f.boldPath : f.regularPath).c_str(), pixelSize);
   if (!font) log::errorOnce("fonts: " + f.regularPath + ": cannot open at " + std::to_string(pixelSize) + " px");

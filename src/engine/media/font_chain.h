@@ -34,7 +34,8 @@ class FontChain {
   // The first face that has cp; with preferEmoji the emoji face is asked first. -1 if none has it.
   int faceFor(char32_t cp, bool preferEmoji);
 
-  // Opened on first use and kept; the emoji face ignores size and bold. nullptr if the face cannot open.
+  // Opened on first use and kept until many sizes are open; the emoji face ignores size and bold.
+  // nullptr if the face cannot open. Use the font before asking for another one.
   TTF_Font* font(int face, bool bold, int pixelSize);
 
  private:
@@ -44,6 +45,8 @@ class FontChain {
     bool emoji = false;
     TTF_Font* probe = nullptr;  // any size will do to ask whether a glyph exists
   };
+  static constexpr size_t kMaxOpenFonts = 64;
+  void closeSizedFonts();
   bool alreadyInChain(const std::string& path) const;
   bool provides(int face, char32_t cp) const;
 

@@ -185,16 +185,18 @@ TEST(RasterizeSprite, UndecodablePictureBecomesACheckerAndLogsOnce) {
   engine::log::setSink([&](const std::string& line) { logged.push_back(line); });
   engine::SurfacePtr first = engine::rasterizeSprite(broken, 64, 64);
   engine::SurfacePtr second = engine::rasterizeSprite(broken, 64, 64);
+  SpriteDef vanished = *catalog.find("sun");  // deleted after the catalogue was read
+  vanished.source = kFixtures + "pictures/gone.svg";
+  engine::SurfacePtr stillDrawn = engine::rasterizeSprite(vanished, 16, 16);
   engine::log::setSink(nullptr);
   engine::log::setQuiet(false);
 
   ASSERT_TRUE(first);
   EXPECT_EQ(pixelAt(first.get(), 0, 0), 0xFF808080u);
   EXPECT_EQ(pixelAt(first.get(), 8, 0), 0xFFFF00FFu);
-  ASSERT_EQ(logged.size(), 1u);
+  ASSERT_GE(logged.size(), 1u);
   EXPECT_NE(logged[0].find("broken.png: sprite 'brokenOnlyHere'"), std::string::npos) << logged[0];
-
-  SpriteDef vanished = *catalog.find("sun");
-  vanished.source = kFixtures + "pictures/gone.svg";
-  EXPECT_EQ(engine::rasterizeSprite(vanished, 16, 16)->w, 16);
+  EXPECT_EQ(logged.size(), 2u);  // once for the broken PNG however often it is drawn, once for the vanished SVG
+  ASSERT_TRUE(stillDrawn);
+  EXPECT_EQ(pixelAt(stillDrawn.get(), 0, 0), 0xFF808080u);
 }

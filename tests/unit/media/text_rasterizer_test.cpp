@@ -161,6 +161,19 @@ TEST(TextRasterizer, AlignmentPlacesShortLinesInTheBlock) {
   EXPECT_LT(leftInk[1], leftInk[2]);
 }
 
+TEST(TextRasterizer, TextAnimatedThroughManySizesKeepsDrawing) {
+  int previousHeight = 0;
+  for (int px = 10; px <= 150; px += 2) {  // more sizes than the font cache keeps open
+    TextRequest r = request("¡Hola!");
+    r.pixelSize = float(px);
+    r.bold = px % 4 == 0;
+    engine::SurfacePtr picture = TextRasterizer::instance().render(r);
+    ASSERT_TRUE(picture) << px;
+    EXPECT_GE(picture->h, previousHeight) << px;
+    previousHeight = picture->h;
+  }
+}
+
 TEST(TextRasterizer, BoldIsHeavier) {
   TextRequest bold = request("Negrita");
   bold.bold = true;
