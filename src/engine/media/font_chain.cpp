@@ -35,11 +35,18 @@ const char* const kDebianFontDirs[] = {
     "/usr/share/fonts/truetype/droid",  "/usr/share/fonts/opentype/noto",
 };
 
+// Separated like PATH on the platform, so Windows drive letters survive.
+#ifdef _WIN32
+constexpr char kDirSeparator = ';';
+#else
+constexpr char kDirSeparator = ':';
+#endif
+
 std::vector<std::string> splitDirs(const std::string& list) {
   std::vector<std::string> dirs;
   size_t start = 0;
   while (start <= list.size()) {
-    size_t end = list.find_first_of(":;", start);
+    size_t end = list.find(kDirSeparator, start);
     if (end == std::string::npos) end = list.size();
     if (end > start) dirs.push_back(list.substr(start, end - start));
     start = end + 1;

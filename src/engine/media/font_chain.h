@@ -17,7 +17,7 @@ class FontChain {
   static constexpr int kEmojiStrike = 109;
 
   // Folders searched for the font files, in order: Debian's font folders, unless NOGGLE_FONT_DIRS
-  // (separated by ':' or ';') names others, as packaged builds do for the fonts they ship.
+  // (a list like PATH) names others, as packaged builds do for the fonts they ship.
   static std::vector<std::string> searchDirs();
 
   FontChain();  // TTF must already be initialised
