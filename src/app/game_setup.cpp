@@ -1,0 +1,123 @@
+#include "app/game_setup.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/game_sence_ctr.h"
+#include "core/game_state.h"
+#include "core/stores.h"
+#include "engine/events.h"
+#include "engine/log.h"
+#include "engine/platform.h"
+#include "engine/templates.h"
+#include "engine/world.h"
+
+namespace app {
+
+namespace {
+
+std::string gameDataDir() {
+  if (char* base = SDL_GetBasePath()) {
+    std::string candidate = std::string(base) + "data";
+    SDL_free(base);
+    if (std::filesystem::exists(candidate + "/sprites.json")) return candidate;
+  }
+  return NOGGLE_DATA_DIR;
+}
+
+std::string userDataDir() {
+  char* pref = SDL_GetPrefPath("", "Noggle");
+  if (!pref) return "./Noggle";
+  std::string dir = pref;
+  SDL_free(pref);
+  if (!dir.empty() && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
+std::string systemLanguage() {
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  std::string lang = "en";
+  if (locales && locales[0].language) lang = locales[0].language;
+  SDL_free(locales);
+  return lang;
+}
+
+std::unique_ptr<engine::Scene> buildScene(int index) {
+  auto scene = std::make_unique<engine::Scene>(index);
+  std::vector<std::string> errors;
+  auto roots = engine::Templates::get().instantiateScene("Scenes/" + std::to_string(index), errors);
+  for (auto& e : errors) engine::log::errorOnce(e);
+  for (auto& r : roots) scene->addRoot(std::move(r));
+  return scene;
+}
+
+}  // namespace
+
+bool setupGame(const Options& o, bool headless, std::string& error) {
+  std::vector<std::string> content;
+  if (!o.content.empty()) content.push_back(o.content);
+  content.push_back(gameDataDir());
+  engine::Resources::get().setContentDirs(content);
+
+  std::string dataDir = o.dataDir.empty() ? userDataDir() : o.dataDir;
+  std::error_code ec;
+  if (o.fresh) std::filesystem::remove_all(dataDir, ec);
+  std::filesystem::create_directories(dataDir, ec);
+  if (!std::filesystem::is_directory(dataDir)) {
+    error = "cannot make the data folder " + dataDir;
+    return false;
+  }
+  core::openStores(dataDir);
+
+  auto& device = engine::platform::device();
+  device.systemLanguage = o.lang.empty() ? (headless ? "en" : systemLanguage()) : o.lang;
+  device.networkCountry = o.country;
+  device.testBuild = o.testBuild;
+  if (!o.now.empty()) {
+    int64_t start = 0;
+    if (!engine::platform::parseLocalTime(o.now, start)) {
+      error = "--now takes YYYY-MM-DDTHH:MM:SS";
+      return false;
+    }
+    engine::platform::setClockStart(start);
+  } else if (headless) {
+    engine::platform::setClockStart(engine::platform::localEpochSeconds());
+  }
+  if (o.seed) engine::platform::seedRandom(*o.seed);
+
+  for (auto& e : engine::Resources::get().loadSprites()) engine::log::error(e);
+  engine::World::get().setSceneBuilder(buildScene);
+  engine::World::get().onSceneLoaded = [](int index) { engine::events::emit({{"event", "scene"}, {"index", index}}); };
+  return true;
+}
+
+void startGame() {
+  std::vector<std::string> errors;
+  auto services = engine::Templates::get().instantiate("Scenes/services", errors);
+  for (auto& e : errors) engine::log::error(e);
+  if (services) {
+    auto& persistent = engine::World::get().persistentScene();
+    engine::GameObject* raw = persistent.addRoot(std::move(services));
+    raw->setActive(false);
+    raw->setActive(true);  // wakes the services now that they are in a live scene
+  }
+  engine::World::get().loadScene(0);
+}
+
+void openLevel(int level) {
+  level = std::clamp(level, 1, core::GameState::maxLevel);
+  core::GameState::chosenLevel = level;
+  if (level > core::levelPlaying()) core::plainStore().setInt(core::kLevelPlayingKey, level);
+  auto* scene = engine::World::get().activeScene();
+  if (scene && scene->index() == 2 && core::GameSenceCtr::instance) core::GameSenceCtr::instance->LoadLevel(level);
+  else engine::World::get().loadScene(2);
+}
+
+void shutdownGame() {
+  engine::World::get().reset();
+  core::closeStores();
+}
+
+}  // namespace app

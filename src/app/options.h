@@ -1,0 +1,24 @@
+#pragma once
+// Command-line options of the noggle program.
+#include <optional>
+#include <string>
+
+namespace app {
+
+enum class Mode { Play, Script, Shot, Check };
+
+struct Options {
+  Mode mode = Mode::Play;
+  std::string script, out, dataDir, content, lang, country, now;
+  std::optional<unsigned> seed;
+  int level = 1;
+  int width = 1080, height = 1920;
+  float after = 1.0f;
+  bool testBuild = false, fresh = false, noAudio = false, sizeGiven = false;
+};
+
+// Parses argv; on a bad option returns nullopt and sets error.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+const char* usage();
+
+}  // namespace app

@@ -1,0 +1,365 @@
+#include "app/script_runner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include "app/game_setup.h"
+#include "core/game_sence_ctr.h"
+#include "core/stores.h"
+#include "engine/app.h"
+#include "engine/events.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+
+namespace app {
+
+namespace {
+
+using engine::Vec2;
+using Json = nlohmann::json;
+
+constexpr float kExpectTimeout = 10.0f;
+
+struct Failure {
+  std::string reason;
+};
+
+class Runner {
+ public:
+  explicit Runner(engine::App& app) : app_(app) {
+    engine::events::setSink([this](const Json& e) {
+      events_.push_back(e);
+      std::cout << e.dump() << "\n";
+    });
+    engine::log::setSink([](const std::string& line) { engine::events::emit({{"event", "log"}, {"text", line}}); });
+  }
+  ~Runner() {
+    engine::events::setSink(nullptr);
+    engine::log::setSink(nullptr);
+  }
+
+  // Runs one step; returns an empty string when it held, else why not.
+  std::string run(const std::vector<std::string>& w);
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) app_.step(engine::App::kFixedStep);
+  }
+  void seconds(float s) { frames(std::max(1, static_cast<int>(std::lround(s / engine::App::kFixedStep)))); }
+
+ private:
+  bool point(const std::string& target, Vec2& screen, std::string& why) const;
+  engine::GameObject* object(const std::string& path) const;
+  std::string expect(const std::vector<std::string>& w);
+  bool eventSince(const std::function<bool(const Json&)>& match) const;
+  void moveFinger(int finger, Vec2 from, Vec2 to, float duration);
+
+  engine::App& app_;
+  std::vector<Json> events_;
+  size_t mark_ = 0;      // events before this index belong to earlier expectations
+  Vec2 fingers_[10];
+};
+
+engine::GameObject* Runner::object(const std::string& path) const {
+  auto& world = engine::World::get();
+  if (path.empty()) return nullptr;
+  if (path[0] == '@') {
+    std::string rest = path.substr(1);
+    size_t split = rest.find("//");
+    if (split == std::string::npos) return world.findActive(rest);
+    engine::GameObject* parent = world.findActive(rest.substr(0, split));
+    return parent ? parent->findDescendant(rest.substr(split + 2), true) : nullptr;
+  }
+  if (path[0] == '/') {
+    std::string rest = path.substr(1);
+    size_t slash = rest.find('/');
+    engine::GameObject* found = nullptr;
+    world.forEachLiveScene([&](engine::Scene& s) {
+      if (found) return;
+      if (auto* root = s.findRoot(rest.substr(0, slash)))
+        found = slash == std::string::npos ? root : root->find(rest.substr(slash + 1));
+    });
+    return found;
+  }
+  auto* game = core::GameSenceCtr::instance;
+  if (!game || !game->gamePrefab) return nullptr;
+  return game->gamePrefab->find(path);
+}
+
+bool Runner::point(const std::string& target, Vec2& screen, std::string& why) const {
+  float x, y;
+  char comma;
+  std::istringstream in(target);
+  if (target.find(',') != std::string::npos && (in >> x >> comma >> y) && comma == ',') {
+    screen = engine::Input::canvasToScreen({x, y});
+    return true;
+  }
+  engine::GameObject* obj = object(target);
+  if (!obj || !obj->activeInHierarchy()) {
+    why = "no active object '" + target + "'";
+    return false;
+  }
+  engine::Vec2 mn = obj->rectMin(), s = obj->rectSize();
+  engine::Vec2 centre = obj->worldMatrix().apply(mn + s * 0.5f);
+  screen = engine::Input::worldToScreen({centre.x, centre.y, 0});
+  return true;
+}
+
+void Runner::moveFinger(int finger, Vec2 from, Vec2 to, float duration) {
+  int steps = std::max(1, static_cast<int>(std::lround(duration / engine::App::kFixedStep)));
+  for (int i = 1; i <= steps; ++i) {
+    float t = static_cast<float>(i) / steps;
+    engine::Input::get().fingerMove(finger, from + (to - from) * t);
+    frames(1);
+  }
+  fingers_[finger] = to;
+}
+
+bool Runner::eventSince(const std::function<bool(const Json&)>& match) const {
+  for (size_t i = mark_; i < events_.size(); ++i)
+    if (match(events_[i])) return true;
+  return false;
+}
+
+std::string Runner::expect(const std::vector<std::string>& w) {
+  if (w.size() < 2) return "expect needs what to expect";
+  const std::string& what = w[1];
+  std::function<bool()> holds;
+  auto eventNamed = [&](const std::string& name, std::function<bool(const Json&)> extra) {
+    return [this, name, extra] { return eventSince([&](const Json& e) { return e.value("event", "") == name && extra(e); }); };
+  };
+  auto any = [](const Json&) { return true; };
+  if (what == "win") holds = eventNamed("win", any);
+  else if (what == "restart") holds = eventNamed("restart", any);
+  else if (what == "sound" && w.size() == 3) {
+    std::string name = w[2];
+    holds = eventNamed("sound", [name](const Json& e) { return e.value("name", "") == name; });
+  } else if (what == "vibrate") holds = eventNamed("vibrate", any);
+  else if (what == "scene" && w.size() == 3) {
+    int index = std::atoi(w[2].c_str());
+    holds = eventNamed("scene", [index](const Json& e) { return e.value("index", -1) == index; });
+  } else if (what == "level" && w.size() == 3) {
+    int level = std::atoi(w[2].c_str());
+    holds = eventNamed("level", [level](const Json& e) { return e.value("level", -1) == level; });
+  } else if (what == "view" && w.size() == 4) {
+    std::string name = w[2];
+    bool open = w[3] == "open";
+    holds = [name, open] {
+      auto* obj = engine::World::get().findActive(name);
+      return (obj && obj->activeInHierarchy()) == open;
+    };
+  } else if (what == "stored" && w.size() >= 4) {
+    std::string key = w[2], value = w[3];
+    holds = [key, value] { return core::storedText(key) == value; };
+  } else if (what == "text" && w.size() >= 4) {
+    std::string path = w[2], value;
+    for (size_t i = 3; i < w.size(); ++i) value += (i > 3 ? " " : "") + w[i];
+    holds = [this, path, value] {
+      auto* obj = object(path);
+      auto* text = obj ? obj->getComponent<engine::Text>() : nullptr;
+      return text && text->text == value;
+    };
+  } else {
+    return "unknown expectation '" + what + "'";
+  }
+  int limit = static_cast<int>(kExpectTimeout / engine::App::kFixedStep);
+  for (int i = 0; i <= limit; ++i) {
+    if (holds()) {
+      mark_ = events_.size();
+      return "";
+    }
+    frames(1);
+  }
+  return "did not hold within 10 s";
+}
+
+std::string Runner::run(const std::vector<std::string>& w) {
+  const std::string& cmd = w[0];
+  auto& in = engine::Input::get();
+  std::string why;
+  Vec2 a, b;
+  auto needs = [&](size_t n) { return w.size() >= n; };
+  if (cmd == "expect") return expect(w);
+  if (cmd == "level" && needs(2)) {
+    openLevel(std::atoi(w[1].c_str()));
+    frames(2);
+    return "";
+  }
+  if (cmd == "wait" && needs(2)) {
+    seconds(static_cast<float>(std::atof(w[1].c_str())));
+    return "";
+  }
+  if (cmd == "tap" && needs(2)) {
+    if (!point(w[1], a, why)) return why;
+    in.fingerDown(0, a);
+    frames(2);
+    in.fingerUp(0);
+    frames(2);
+    return "";
+  }
+  if (cmd == "press" && needs(2)) {
+    if (!point(w[1], a, why)) return why;
+    int finger = w.size() > 2 ? std::atoi(w[2].c_str()) - 1 : 0;
+    if (finger < 0 || finger > 9) return "fingers are numbered 1 to 10";
+    in.fingerDown(finger, a);
+    fingers_[finger] = a;
+    frames(1);
+    return "";
+  }
+  if (cmd == "move" && needs(3)) {
+    int finger = std::atoi(w[1].c_str()) - 1;
+    if (finger < 0 || finger > 9) return "fingers are numbered 1 to 10";
+    if (!point(w[2], b, why)) return why;
+    moveFinger(finger, fingers_[finger], b, w.size() > 3 ? static_cast<float>(std::atof(w[3].c_str())) : 0.2f);
+    return "";
+  }
+  if (cmd == "release") {
+    int finger = w.size() > 1 ? std::atoi(w[1].c_str()) - 1 : 0;
+    in.fingerUp(finger);
+    frames(1);
+    return "";
+  }
+  if (cmd == "drag" && needs(4) && w[2] == "to") {
+    if (!point(w[1], a, why) || !point(w[3], b, why)) return why;
+    in.fingerDown(0, a);
+    frames(1);
+    moveFinger(0, a, b, w.size() > 4 ? static_cast<float>(std::atof(w[4].c_str())) : 0.5f);
+    in.fingerUp(0);
+    frames(2);
+    return "";
+  }
+  if (cmd == "hold" && needs(3)) {
+    if (!point(w[1], a, why)) return why;
+    in.fingerDown(0, a);
+    seconds(static_cast<float>(std::atof(w[2].c_str())));
+    in.fingerUp(0);
+    frames(2);
+    return "";
+  }
+  if ((cmd == "spread" || cmd == "pinch") && needs(2)) {
+    if (!point(w[1], a, why)) return why;
+    Vec2 near{30, 0}, far{250, 0};
+    Vec2 from = cmd == "spread" ? near : far, to = cmd == "spread" ? far : near;
+    in.fingerDown(0, a - from);
+    in.fingerDown(1, a + from);
+    frames(1);
+    for (int i = 1; i <= 30; ++i) {
+      Vec2 off = from + (to - from) * (i / 30.0f);
+      in.fingerMove(0, a - off);
+      in.fingerMove(1, a + off);
+      frames(1);
+    }
+    in.fingerUp(0);
+    in.fingerUp(1);
+    frames(2);
+    return "";
+  }
+  if (cmd == "swipe" && needs(3)) {
+    if (!point(w[1], a, why)) return why;
+    float units = w.size() > 3 ? static_cast<float>(std::atof(w[3].c_str())) : 400.0f;
+    Vec2 dir = w[2] == "left" ? Vec2{-1, 0} : w[2] == "right" ? Vec2{1, 0} : w[2] == "up" ? Vec2{0, 1} : Vec2{0, -1};
+    if (w[2] != "left" && w[2] != "right" && w[2] != "up" && w[2] != "down") return "swipe left, right, up or down";
+    float px = units * engine::World::get().screenWidth() / 1080.0f;
+    in.fingerDown(0, a);
+    frames(1);
+    moveFinger(0, a, a + dir * px, 0.25f);
+    in.fingerUp(0);
+    frames(2);
+    return "";
+  }
+  if (cmd == "rub" && needs(3)) {
+    if (!point(w[1], a, why)) return why;
+    float duration = static_cast<float>(std::atof(w[2].c_str()));
+    float amplitude = 120.0f * engine::World::get().screenWidth() / 1080.0f;
+    in.fingerDown(0, a);
+    frames(1);
+    int n = std::max(1, static_cast<int>(duration / engine::App::kFixedStep));
+    for (int i = 0; i < n; ++i) {
+      float phase = std::sin(i * engine::App::kFixedStep * 2 * 3.14159265f * 4);
+      in.fingerMove(0, {a.x + phase * amplitude, a.y});
+      frames(1);
+    }
+    in.fingerUp(0);
+    frames(2);
+    return "";
+  }
+  if (cmd == "tilt" && needs(4)) {
+    in.setAcceleration({static_cast<float>(std::atof(w[1].c_str())), static_cast<float>(std::atof(w[2].c_str())),
+                        static_cast<float>(std::atof(w[3].c_str()))});
+    frames(1);
+    return "";
+  }
+  if (cmd == "shake") {
+    engine::Vec3 rest = in.acceleration();
+    for (int i = 0; i < 30; ++i) {
+      in.setAcceleration({rest.x + (i % 2 ? 2.5f : -2.5f), rest.y, rest.z});
+      frames(1);
+    }
+    in.setAcceleration(rest);
+    frames(1);
+    return "";
+  }
+  if (cmd == "back") {
+    in.pressBack();
+    frames(2);
+    return "";
+  }
+  if (cmd == "type" && needs(2)) {
+    auto* field = engine::InputField::focused();
+    if (!field) return "no text field has the focus";
+    std::string text;
+    for (size_t i = 1; i < w.size(); ++i) text += (i > 1 ? " " : "") + w[i];
+    field->typeText(text);
+    frames(1);
+    return "";
+  }
+  return "unknown or incomplete step '" + cmd + "'";
+}
+
+std::vector<std::string> words(const std::string& line) {
+  std::vector<std::string> out;
+  std::istringstream in(line);
+  std::string word;
+  while (in >> word) out.push_back(word);
+  return out;
+}
+
+}  // namespace
+
+int runScript(engine::App& app, const std::string& path, const std::string& screenshotOut) {
+  std::ifstream file(path);
+  if (!file) {
+    std::cerr << "cannot read script " << path << "\n";
+    return 2;
+  }
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  Runner runner(app);
+  startGame();
+  runner.frames(1);
+  bool ok = true;
+  for (size_t i = 0; i < lines.size() && ok; ++i) {
+    std::string line = lines[i].substr(0, lines[i].find('#'));
+    auto w = words(line);
+    if (w.empty()) continue;
+    std::string why = runner.run(w);
+    if (why.empty()) continue;
+    ok = false;
+    std::cerr << path << ":" << i + 1 << ": " << lines[i] << ": " << why << "\n";
+    engine::events::emit({{"event", "failed"}, {"line", i + 1}, {"step", lines[i]}, {"reason", why}});
+  }
+  if (!screenshotOut.empty()) {
+    app.render();
+    app.saveScreenshot(screenshotOut);
+  }
+  engine::events::emit({{"event", "done"}, {"ok", ok}});
+  std::cout.flush();
+  return ok ? 0 : 1;
+}
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#include "core/stores.h"
+
+#include <memory>
+
+namespace core {
+
+namespace {
+std::unique_ptr<engine::EncryptedPrefs>& encrypted() {
+  static std::unique_ptr<engine::EncryptedPrefs> s;
+  return s;
+}
+std::unique_ptr<engine::PlainPrefs>& plain() {
+  static std::unique_ptr<engine::PlainPrefs> s;
+  return s;
+}
+}  // namespace
+
+void openStores(const std::string& dataDir) {
+  encrypted() = std::make_unique<engine::EncryptedPrefs>(dataDir + "/state.db", dataDir + "/state.key");
+  plain() = std::make_unique<engine::PlainPrefs>(dataDir + "/prefs.db");
+}
+
+void closeStores() {
+  encrypted().reset();
+  plain().reset();
+}
+
+engine::EncryptedPrefs& encryptedStore() {
+  if (!encrypted()) openStores(".");
+  return *encrypted();
+}
+
+engine::PlainPrefs& plainStore() {
+  if (!plain()) openStores(".");
+  return *plain();
+}
+
+std::string storedText(const std::string& key) {
+  if (auto v = plainStore().textOf(key)) return *v;
+  if (auto v = encryptedStore().textOf(key)) return *v;
+  return "";
+}
+
+}  // namespace core

@@ -1,0 +1,17 @@
+#pragma once
+// The game's two preference stores, opened once at start in the data folder.
+#include <string>
+
+#include "engine/prefs/encrypted_prefs.h"
+#include "engine/prefs/plain_prefs.h"
+
+namespace core {
+
+void openStores(const std::string& dataDir);
+void closeStores();
+engine::EncryptedPrefs& encryptedStore();
+engine::PlainPrefs& plainStore();
+// A stored value as text, looked up in the plain store first (test scripts name keys, not stores).
+std::string storedText(const std::string& key);
+
+}  // namespace core

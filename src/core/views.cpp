@@ -1,0 +1,164 @@
+#include "core/views.h"
+
+#include "analytics/analytics_events.h"
+#include "core/game_sence_ctr.h"
+#include "core/game_sence_view_ctr.h"
+#include "core/game_state.h"
+#include "core/start_scene_ctr.h"
+#include "engine/events.h"
+#include "engine/input.h"
+#include "engine/tween.h"
+#include "engine/world.h"
+#include "framework/control_sound.h"
+#include "localization/multilingualism_ctr.h"
+
+namespace core {
+
+namespace {
+void emitView(engine::GameObject* view, bool open) {
+  engine::events::emit({{"event", "view"}, {"name", view->name()}, {"open", open}});
+}
+}  // namespace
+
+// --- AllViewTool ---
+
+void AllViewTool::CloseBtn() { gameObject()->setActive(false); }
+
+void AllViewTool::OnEnable() {
+  if (isSonView) {
+    StartSceneCtr::haveSonViewNow = true;
+  } else {
+    if (isStopGame) engine::World::get().setTimeScale(0);
+    StartSceneCtr::haveViewNow = true;
+  }
+  emitView(gameObject(), true);
+}
+
+void AllViewTool::OnDisable() {
+  if (isSonView) {
+    StartSceneCtr::haveSonViewNow = false;
+  } else {
+    if (isStopGame) engine::World::get().setTimeScale(1);
+    StartSceneCtr::haveViewNow = false;
+  }
+  emitView(gameObject(), false);
+}
+
+void AllViewTool::Update(float) {
+  if (!isUseBackClose || !engine::Input::get().backDown()) return;
+  // The topmost child view closes first; a parent only while no child is open.
+  if (StartSceneCtr::haveSonViewNow && isSonView) {
+    engine::Input::get().consumeBack();
+    CloseBtn();
+    return;
+  }
+  if (StartSceneCtr::haveSonViewNow) return;
+  engine::Input::get().consumeBack();
+  CloseBtn();
+}
+
+void AllViewTool::describe(engine::ClassBuilder<AllViewTool>& c) {
+  c.field("isStopGame", &AllViewTool::isStopGame)
+      .field("isSonView", &AllViewTool::isSonView)
+      .field("isUseBackClose", &AllViewTool::isUseBackClose)
+      .method("CloseBtn", &AllViewTool::CloseBtn);
+}
+NOGGLE_COMPONENT(AllViewTool)
+
+// --- WinViewCTR ---
+
+void WinViewCTR::Start() {
+  if (dp && !tookDpPosition_) v3 = dp->worldPosition();
+  tookDpPosition_ = true;
+}
+
+void WinViewCTR::OnEnable() {
+  insdance = this;
+  if (framework::ControlSound::instance) framework::ControlSound::instance->PlaySoundWin();
+  int level = GameState::chosenLevel;
+  analytics::logEvent(localization::isSpanish() ? "NewLevelPassed_ES" : "NewLevelPassed", analytics::levelGroupParam(level));
+  bool usedHint = GameSenceCtr::instance && GameSenceCtr::instance->isUseHint;
+  analytics::logEvent("UseTips", {{std::to_string(level), usedHint ? "1" : "0"}});
+}
+
+void WinViewCTR::OnDisable() {
+  if (framework::ControlSound::instance) framework::ControlSound::instance->StopSoundWin();
+}
+
+void WinViewCTR::Update(float) {
+  if (!engine::Input::get().backDown()) return;
+  engine::Input::get().consumeBack();
+  Next();
+}
+
+void WinViewCTR::Next() {
+  if (!gameObject()->activeSelf()) return;
+  ++GameState::chosenLevel;
+  if (GameState::chosenLevel > GameState::maxLevel) {
+    auto* views = GameSenceViewCtr::instance;
+    if (views && views->comingSoonView) views->comingSoonView->setActive(true);
+  } else if (GameSenceCtr::instance) {
+    GameSenceCtr::instance->LoadLevel(GameState::chosenLevel);
+  }
+  gameObject()->setActive(false);
+}
+
+void WinViewCTR::ActDp() {
+  if (!dp || !targetDp) return;
+  dp->setActive(true);
+  engine::Ref<engine::GameObject> item = dp;
+  engine::Vec3 home = v3;
+  engine::tween::moveWorld(dp.get(), targetDp->worldPosition(), 0.5f).unscaled().onComplete([item, home] {
+    if (!item) return;
+    item->setActive(false);
+    item->setWorldPosition(home);
+  });
+}
+
+void WinViewCTR::describe(engine::ClassBuilder<WinViewCTR>& c) {
+  c.field("dp", &WinViewCTR::dp).field("targetDp", &WinViewCTR::targetDp).method("Next", &WinViewCTR::Next).method("ActDp", &WinViewCTR::ActDp);
+}
+NOGGLE_COMPONENT(WinViewCTR)
+
+// --- hint displays ---
+
+class HintCtr : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> add, dp, dp2;
+  void Update(float) override {
+    bool paid = GameSenceCtr::instance && GameSenceCtr::instance->isUseHint;
+    if (dp) dp->setActive(!paid);
+    if (dp2) dp2->setActive(paid);
+    if (add) add->setActive(!paid && GameState::hint.GetValue() <= 0);
+  }
+  static void describe(engine::ClassBuilder<HintCtr>& c) {
+    c.field("add", &HintCtr::add).field("dp", &HintCtr::dp).field("dp2", &HintCtr::dp2);
+  }
+};
+NOGGLE_COMPONENT(HintCtr)
+
+class HintCountCtr : public engine::Component {
+ public:
+  engine::Ref<engine::Text> hintCount;
+  void Awake() override {
+    if (!hintCount) hintCount = gameObject()->getComponent<engine::Text>();
+  }
+  void Update(float) override {
+    if (hintCount) hintCount->text = std::to_string(GameState::hint.GetValue());
+  }
+  static void describe(engine::ClassBuilder<HintCountCtr>& c) { c.field("hintCount", &HintCountCtr::hintCount); }
+};
+NOGGLE_COMPONENT(HintCountCtr)
+
+class GemTxt : public engine::Component {
+ public:
+  engine::Ref<engine::Text> text;
+  std::string spaceCount;
+  void OnEnable() override {
+    if (text) text->text = spaceCount + "X" + std::to_string(GameState::hint.GetValue());
+  }
+  static void describe(engine::ClassBuilder<GemTxt>& c) { c.field("text", &GemTxt::text).field("spaceCount", &GemTxt::spaceCount); }
+};
+NOGGLE_COMPONENT(GemTxt)
+
+}  // namespace core

@@ -1,0 +1,274 @@
+#include "engine/app.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/haptics.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/media/text_rasterizer.h"
+#include "engine/platform.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+
+namespace engine {
+
+namespace {
+constexpr float kPhoneAspect = 9.0f / 16.0f;
+constexpr int kSecondFinger = 1;
+const char* kHelpText =
+    "Controls\n\n"
+    "Mouse: one finger (click, hold, drag)\n"
+    "Right button: hold a second finger where you press\n"
+    "Shift + drag: two fingers spreading or pinching\n"
+    "Arrow keys: tilt the phone\n"
+    "U: turn the phone upside down\n"
+    "S: shake the phone\n"
+    "Escape: Back\n"
+    "F1: show or hide this help";
+}  // namespace
+
+bool App::init(const AppConfig& config) {
+  config_ = config;
+  if (config.headless) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  Uint32 flags = config.headless ? 0 : (SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER);
+  if (SDL_Init(flags) != 0) {
+    log::error(std::string("SDL could not start: ") + SDL_GetError());
+    return false;
+  }
+  sdlStarted_ = true;
+  IMG_Init(IMG_INIT_PNG);
+  if (config.headless) {
+    offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdl_ = offscreen_ ? SDL_CreateSoftwareRenderer(offscreen_) : nullptr;
+  } else {
+    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                               config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (window_ && !sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!sdl_) {
+    log::error(std::string("no renderer: ") + SDL_GetError());
+    return false;
+  }
+  renderer_ = std::make_unique<Renderer>(sdl_);
+  layoutViewport();
+  Audio::open(config.audio && !config.headless);
+  auto& hooks = platform::hooks();
+  hooks.vibrate = [this] {
+    if (!config_.headless && haptics::rumble(150)) return;
+    nudgeLeft_ = 0.25f;  // no rumble on a desktop: a brief visible nudge instead
+  };
+  hooks.openUrl = [this](const std::string& address) {
+    if (config_.headless) return;
+    if (SDL_OpenURL(address.c_str()) != 0) log::error("could not open " + address + ": " + SDL_GetError());
+  };
+  hooks.textInput = [this](bool on) {
+    if (config_.headless) return;
+    if (on) SDL_StartTextInput();
+    else SDL_StopTextInput();
+  };
+  hooks.quit = [this] { quit_ = true; };
+  if (!config.headless) SDL_StopTextInput();
+  World::get().setInputHook([] { Input::get().beginFrame(); });
+  return true;
+}
+
+void App::shutdown() {
+  if (!sdlStarted_) return;
+  World::get().reset();
+  renderer_.reset();
+  TextRasterizer::shutdown();
+  Audio::close();
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (offscreen_) SDL_FreeSurface(offscreen_);
+  sdl_ = nullptr;
+  window_ = nullptr;
+  offscreen_ = nullptr;
+  IMG_Quit();
+  SDL_Quit();
+  sdlStarted_ = false;
+}
+
+// The game keeps a phone's portrait shape: wider outputs get side bars, taller ones show more above and below.
+void App::layoutViewport() {
+  int w = config_.width, h = config_.height;
+  if (sdl_) SDL_GetRendererOutputSize(sdl_, &w, &h);
+  int vw = w, vh = h;
+  if (static_cast<float>(w) / h > kPhoneAspect) vw = static_cast<int>(std::round(h * kPhoneAspect));
+  viewport_ = {(w - vw) / 2, (h - vh) / 2, vw, vh};
+  World::get().setScreenSize(vw, vh);
+  if (renderer_) renderer_->setViewport(viewport_);
+}
+
+void App::step(float seconds) {
+  updateDesktopGestures();
+  platform::advanceClock(seconds);
+  World::get().step(seconds);
+  if (nudgeLeft_ > 0) {
+    nudgeLeft_ -= seconds;
+    float k = std::max(0.0f, nudgeLeft_) / 0.25f;
+    renderer_->setNudge({std::sin(nudgeLeft_ * 90.0f) * 12.0f * k, 0});
+  } else {
+    renderer_->setNudge({0, 0});
+  }
+}
+
+void App::render() {
+  renderer_->drawFrame();
+  if (window_) SDL_RenderPresent(sdl_);
+}
+
+bool App::saveScreenshot(const std::string& path) { return renderer_->saveScreenshot(path); }
+
+Vec2 App::toViewport(int x, int y) const {
+  int ww = 0, wh = 0, ow = 0, oh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+  float sx = ww ? static_cast<float>(ow) / ww : 1, sy = wh ? static_cast<float>(oh) / wh : 1;
+  float px = x * sx - viewport_.x, py = y * sy - viewport_.y;
+  return {px, static_cast<float>(viewport_.h) - py};
+}
+
+void App::updateDesktopGestures() {
+  Vec3 g = tilt_;
+  if (shakeLeft_ > 0) {
+    shakeLeft_ -= kFixedStep;
+    g.x += std::sin(shakeLeft_ * 60.0f) * 2.5f;
+  }
+  Input::get().setAcceleration(g);
+}
+
+void App::handleKey(const SDL_KeyboardEvent& k, bool down) {
+  SDL_Keycode key = k.keysym.sym;
+  if (down && !k.repeat) {
+    InputField* field = InputField::focused();
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) Input::get().pressBack();
+    else if (field && key == SDLK_BACKSPACE) field->backspace();
+    else if (field && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) field->unfocus();
+    else if (key == SDLK_F1) toggleHelp();
+    else if (!field && key == SDLK_u) tilt_ = tilt_.y > 0 ? Vec3{0, -1, 0} : Vec3{0, 1, 0};
+    else if (!field && key == SDLK_s) shakeLeft_ = 0.6f;
+  }
+  if (InputField::focused()) return;
+  const Uint8* keys = SDL_GetKeyboardState(nullptr);
+  float tx = (keys[SDL_SCANCODE_RIGHT] ? 0.7f : 0) - (keys[SDL_SCANCODE_LEFT] ? 0.7f : 0);
+  float tz = (keys[SDL_SCANCODE_UP] ? 0.7f : 0) - (keys[SDL_SCANCODE_DOWN] ? 0.7f : 0);
+  float upright = tilt_.y > 0 ? 1.0f : -1.0f;
+  tilt_ = {tx, upright * std::sqrt(std::max(0.0f, 1 - tx * tx - tz * tz)), -tz};
+}
+
+void App::handleEvent(const SDL_Event& e) {
+  Input& in = Input::get();
+  switch (e.type) {
+    case SDL_QUIT: quit_ = true; break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) layoutViewport();
+      break;
+    case SDL_MOUSEBUTTONDOWN: {
+      Vec2 p = toViewport(e.button.x, e.button.y);
+      if (e.button.button == SDL_BUTTON_LEFT) {
+        leftDown_ = true;
+        in.fingerDown(0, p);
+        spreading_ = (SDL_GetModState() & KMOD_SHIFT) && !secondPinned_;
+        if (spreading_) {
+          spreadCentre_ = p;
+          in.fingerDown(kSecondFinger, p);
+        }
+      } else if (e.button.button == SDL_BUTTON_RIGHT && !spreading_) {
+        secondPinned_ = true;
+        in.fingerDown(kSecondFinger, p);
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION: {
+      if (!leftDown_) break;
+      Vec2 p = toViewport(e.motion.x, e.motion.y);
+      in.fingerMove(0, p);
+      if (spreading_) in.fingerMove(kSecondFinger, spreadCentre_ * 2.0f - p);
+      break;
+    }
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT && leftDown_) {
+        leftDown_ = false;
+        in.fingerUp(0);
+        if (spreading_) in.fingerUp(kSecondFinger);
+        spreading_ = false;
+      } else if (e.button.button == SDL_BUTTON_RIGHT && secondPinned_) {
+        secondPinned_ = false;
+        in.fingerUp(kSecondFinger);
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // Real touchscreens: fingers after the desktop stand-ins.
+      int id = 2 + static_cast<int>(e.tfinger.fingerId % 64);
+      Vec2 p{e.tfinger.x * viewport_.w, (1 - e.tfinger.y) * viewport_.h};
+      if (e.type == SDL_FINGERDOWN) in.fingerDown(id, p);
+      else if (e.type == SDL_FINGERMOTION) in.fingerMove(id, p);
+      else in.fingerUp(id);
+      break;
+    }
+    case SDL_KEYDOWN: handleKey(e.key, true); break;
+    case SDL_KEYUP: handleKey(e.key, false); break;
+    case SDL_TEXTINPUT:
+      if (InputField* f = InputField::focused()) f->typeText(e.text.text);
+      break;
+    default: break;
+  }
+}
+
+void App::toggleHelp() {
+  World& w = World::get();
+  if (GameObject* help = w.persistentScene().findRoot("ControlsHelp")) {
+    help->setActive(!help->activeSelf());
+    return;
+  }
+  auto root = std::make_unique<GameObject>("ControlsHelp");
+  root->addComponent<Canvas>();
+  auto dim = std::make_unique<GameObject>("Dim");
+  dim->anchorMin = {0, 0};
+  dim->anchorMax = {1, 1};
+  dim->sizeDelta = {0, 0};
+  auto* img = dim->addComponent<Image>();
+  img->color = Color::fromHex(0x2E3440, 0.92f);
+  auto label = std::make_unique<GameObject>("Text");
+  label->sizeDelta = {920, 1100};
+  auto* t = label->addComponent<Text>();
+  t->text = kHelpText;
+  t->fontSize = 44;
+  t->color = Color::fromHex(0xFFFFFF);
+  t->alignment = TextAnchor::MiddleLeft;
+  t->raycastTarget = false;
+  dim->addChild(std::move(label));
+  root->addChild(std::move(dim));
+  GameObject* raw = w.persistentScene().addRoot(std::move(root));
+  raw->setActive(false);
+  raw->setActive(true);
+}
+
+void App::runWindow() {
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (!quit_) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handleEvent(e);
+    Uint64 now = SDL_GetPerformanceCounter();
+    float dt = static_cast<float>((now - last) / freq);
+    last = now;
+    step(std::min(dt, 0.1f));  // a stall never jumps game time by more than a tenth of a second
+    render();
+  }
+}
+
+}  // namespace engine

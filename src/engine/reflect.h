@@ -1,0 +1,316 @@
+#pragma once
+// Each component class declares once, in a static describe(), the fields that templates may set
+// and the methods that buttons, triggers and delayed calls may bind to by name:
+//
+//   struct Lamp : engine::Component {
+//     bool isOn = false; engine::Ref<engine::GameObject> glow;
+//     void Toggle();
+//     static void describe(engine::ClassBuilder<Lamp>& c) {
+//       c.field("isOn", &Lamp::isOn).field("glow", &Lamp::glow).method("Toggle", &Lamp::Toggle);
+//     }
+//   };
+//   NOGGLE_COMPONENT(Lamp)
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <variant>
+#include <vector>
+
+#include "engine/color.h"
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/ref.h"
+#include "engine/sprite.h"
+
+namespace engine {
+
+using Json = nlohmann::json;
+enum class ArgKind { None, Int, Float, String, Bool, Object };
+using Arg = std::variant<std::monostate, int, float, std::string, bool, Ref<GameObject>>;
+const char* argKindName(ArgKind k);
+
+// Where a template value is being read, for error messages and deferred reference resolution.
+struct LoadContext {
+  std::string file;
+  std::string objectPath;
+  std::vector<std::string>* errors = nullptr;
+  std::function<GameObject*(const std::string& path)> resolve;  // object path within the file
+  std::vector<std::function<void()>> deferred;                    // run once the whole tree exists
+
+  void error(const std::string& where, const std::string& what) const;
+};
+
+// --- field codecs: how a JSON value becomes a field value ---
+template <class T, class Enable = void>
+struct FieldCodec;
+
+bool readNumber(const Json& j, float& out);
+bool readColor(const Json& j, Color& out);
+bool readVec(const Json& j, float* out, int minCount, int maxCount);
+SpriteRef readSprite(const std::string& name);
+GameObject* resolveObject(LoadContext& ctx, const std::string& path, const std::string& where);
+
+template <>
+struct FieldCodec<int> {
+  static bool read(const Json& j, int& out, LoadContext&, const std::string&) {
+    if (!j.is_number_integer() && !(j.is_number() && j.get<double>() == static_cast<int>(j.get<double>())))
+      return false;
+    out = static_cast<int>(j.get<double>());
+    return true;
+  }
+};
+template <>
+struct FieldCodec<float> {
+  static bool read(const Json& j, float& out, LoadContext&, const std::string&) { return readNumber(j, out); }
+};
+template <>
+struct FieldCodec<bool> {
+  static bool read(const Json& j, bool& out, LoadContext&, const std::string&) {
+    if (!j.is_boolean()) return false;
+    out = j.get<bool>();
+    return true;
+  }
+};
+template <>
+struct FieldCodec<std::string> {
+  static bool read(const Json& j, std::string& out, LoadContext&, const std::string&) {
+    if (!j.is_string()) return false;
+    out = j.get<std::string>();
+    return true;
+  }
+};
+template <>
+struct FieldCodec<Vec2> {
+  static bool read(const Json& j, Vec2& out, LoadContext&, const std::string&) {
+    float v[2];
+    if (!readVec(j, v, 2, 2)) return false;
+    out = {v[0], v[1]};
+    return true;
+  }
+};
+template <>
+struct FieldCodec<Vec3> {
+  static bool read(const Json& j, Vec3& out, LoadContext&, const std::string&) {
+    float v[3] = {0, 0, 0};
+    if (!readVec(j, v, 2, 3)) return false;
+    out = {v[0], v[1], v[2]};
+    return true;
+  }
+};
+template <>
+struct FieldCodec<Color> {
+  static bool read(const Json& j, Color& out, LoadContext&, const std::string&) { return readColor(j, out); }
+};
+template <>
+struct FieldCodec<SpriteRef> {
+  static bool read(const Json& j, SpriteRef& out, LoadContext& ctx, const std::string& where) {
+    if (j.is_null()) {
+      out = {};
+      return true;
+    }
+    if (!j.is_string()) return false;
+    out = readSprite(j.get<std::string>());
+    if (!out.def) ctx.error(where, "unknown sprite '" + j.get<std::string>() + "'");
+    return true;
+  }
+};
+template <>
+struct FieldCodec<Ref<GameObject>> {
+  static bool read(const Json& j, Ref<GameObject>& out, LoadContext& ctx, const std::string& where) {
+    if (j.is_null()) return true;
+    if (!j.is_string()) return false;
+    std::string path = j.get<std::string>();
+    ctx.deferred.push_back([&out, &ctx, path, where] { out = resolveObject(ctx, path, where); });
+    return true;
+  }
+};
+template <class C>
+struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+  static bool read(const Json& j, Ref<C>& out, LoadContext& ctx, const std::string& where) {
+    if (j.is_null()) return true;
+    if (!j.is_string()) return false;
+    std::string path = j.get<std::string>();
+    ctx.deferred.push_back([&out, &ctx, path, where] {
+      GameObject* obj = resolveObject(ctx, path, where);
+      if (!obj) return;
+      out = obj->getComponent<C>();
+      if (!out) ctx.error(where, "object '" + path + "' has no component of the needed kind");
+    });
+    return true;
+  }
+};
+template <class T>
+struct FieldCodec<std::vector<T>> {
+  static bool read(const Json& j, std::vector<T>& out, LoadContext& ctx, const std::string& where) {
+    if (!j.is_array()) return false;
+    out.clear();
+    out.resize(j.size());  // sized once: deferred references point into the elements
+    for (size_t i = 0; i < j.size(); ++i) {
+      std::string at = where + "[" + std::to_string(i) + "]";
+      if (!FieldCodec<T>::read(j[i], out[i], ctx, at)) {
+        ctx.error(at, "wrong type");
+      }
+    }
+    return true;
+  }
+};
+// Enumerations are written as their number or, where EnumNames names them, as their name.
+template <class E>
+struct EnumNames {
+  static const std::vector<std::string>* names() { return nullptr; }
+};
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static bool read(const Json& j, E& out, LoadContext&, const std::string&) {
+    if (j.is_number_integer()) {
+      out = static_cast<E>(j.get<int>());
+      return true;
+    }
+    const auto* names = EnumNames<E>::names();
+    if (!j.is_string() || !names) return false;
+    for (size_t i = 0; i < names->size(); ++i)
+      if ((*names)[i] == j.get<std::string>()) {
+        out = static_cast<E>(i);
+        return true;
+      }
+    return false;
+  }
+};
+
+// --- class descriptions ---
+struct FieldInfo {
+  std::string name;
+  std::function<bool(Component&, const Json&, LoadContext&, const std::string& where)> read;
+};
+struct MethodInfo {
+  std::string name;
+  ArgKind kind = ArgKind::None;
+  std::function<void(Component&, const Arg&)> call;
+};
+struct ClassInfo {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::function<std::unique_ptr<Component>()> create;
+  std::map<std::string, FieldInfo> fields;
+  std::map<std::string, MethodInfo> methods;
+  const MethodInfo* method(const std::string& n) const {
+    auto it = methods.find(n);
+    return it == methods.end() ? nullptr : &it->second;
+  }
+};
+
+struct ClassRegistry {
+  static ClassRegistry& get();
+  ClassInfo& add(const std::string& name, std::type_index type);
+  const ClassInfo* byName(const std::string& name) const;
+  const ClassInfo* byType(std::type_index type) const;
+  std::unique_ptr<Component> create(const std::string& name) const;
+  std::vector<std::string> names() const;
+
+ private:
+  std::map<std::string, std::unique_ptr<ClassInfo>> byName_;
+  std::map<std::type_index, ClassInfo*> byType_;
+};
+
+template <class A>
+struct ArgOf;
+template <>
+struct ArgOf<int> {
+  static constexpr ArgKind kind = ArgKind::Int;
+  static int get(const Arg& a) { return std::holds_alternative<int>(a) ? std::get<int>(a) : 0; }
+};
+template <>
+struct ArgOf<float> {
+  static constexpr ArgKind kind = ArgKind::Float;
+  static float get(const Arg& a) {
+    if (std::holds_alternative<int>(a)) return static_cast<float>(std::get<int>(a));
+    return std::holds_alternative<float>(a) ? std::get<float>(a) : 0.0f;
+  }
+};
+template <>
+struct ArgOf<bool> {
+  static constexpr ArgKind kind = ArgKind::Bool;
+  static bool get(const Arg& a) { return std::holds_alternative<bool>(a) && std::get<bool>(a); }
+};
+template <>
+struct ArgOf<std::string> {
+  static constexpr ArgKind kind = ArgKind::String;
+  static std::string get(const Arg& a) { return std::holds_alternative<std::string>(a) ? std::get<std::string>(a) : ""; }
+};
+template <>
+struct ArgOf<GameObject*> {
+  static constexpr ArgKind kind = ArgKind::Object;
+  static GameObject* get(const Arg& a) {
+    return std::holds_alternative<Ref<GameObject>>(a) ? std::get<Ref<GameObject>>(a).get() : nullptr;
+  }
+};
+
+template <class T>
+class ClassBuilder {
+ public:
+  explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+  template <class F, class C>
+  ClassBuilder& field(const char* name, F C::*member) {
+    static_assert(std::is_base_of_v<C, T>);
+    info_.fields[name] = FieldInfo{name, [member](Component& c, const Json& j, LoadContext& ctx, const std::string& where) {
+                                     return FieldCodec<F>::read(j, static_cast<C&>(static_cast<T&>(c)).*member, ctx, where);
+                                   }};
+    return *this;
+  }
+  template <class C>
+  ClassBuilder& method(const char* name, void (C::*m)()) {
+    static_assert(std::is_base_of_v<C, T>);
+    info_.methods[name] = MethodInfo{name, ArgKind::None, [m](Component& c, const Arg&) { (static_cast<C&>(static_cast<T&>(c)).*m)(); }};
+    return *this;
+  }
+  template <class C, class A>
+  ClassBuilder& method(const char* name, void (C::*m)(A)) {
+    static_assert(std::is_base_of_v<C, T>);
+    using Plain = std::remove_cv_t<std::remove_reference_t<A>>;
+    info_.methods[name] = MethodInfo{name, ArgOf<Plain>::kind, [m](Component& c, const Arg& a) {
+                                       (static_cast<C&>(static_cast<T&>(c)).*m)(ArgOf<Plain>::get(a));
+                                     }};
+    return *this;
+  }
+
+ private:
+  ClassInfo& info_;
+};
+
+template <class T>
+bool registerComponentClass(const char* name) {
+  ClassInfo& info = ClassRegistry::get().add(name, typeid(T));
+  info.create = [] { return std::unique_ptr<Component>(new T()); };
+  ClassBuilder<T> builder(info);
+  T::describe(builder);
+  return true;
+}
+
+#define NOGGLE_COMPONENT(Type) \
+  [[maybe_unused]] static const bool noggleRegistered_##Type = ::engine::registerComponentClass<Type>(#Type);
+
+// A bound call: a button's click or a trigger's event, resolved from a template.
+struct Binding {
+  Ref<Component> target;
+  const MethodInfo* method = nullptr;
+  Arg arg;
+  void fire() const;
+};
+// Reads [{"target": path, "call": "Class.Method", "arg": value}, ...]; resolution is deferred.
+void readBindings(const Json& j, std::vector<Binding>& out, LoadContext& ctx, const std::string& where);
+
+template <>
+struct FieldCodec<std::vector<Binding>> {
+  static bool read(const Json& j, std::vector<Binding>& out, LoadContext& ctx, const std::string& where) {
+    readBindings(j, out, ctx, where);
+    return true;
+  }
+};
+
+}  // namespace engine

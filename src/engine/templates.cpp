@@ -1,0 +1,327 @@
+#include "engine/templates.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "engine/log.h"
+#include "engine/media/sprite_catalog.h"
+
+namespace engine {
+
+// --- resources ---
+
+Resources& Resources::get() {
+  static Resources r;
+  return r;
+}
+
+void Resources::setContentDirs(std::vector<std::string> dirs) { dirs_ = std::move(dirs); }
+
+std::optional<std::string> Resources::findFile(const std::string& rel) const {
+  for (auto& d : dirs_) {
+    std::string full = d + "/" + rel;
+    if (SDL_RWops* rw = SDL_RWFromFile(full.c_str(), "rb")) {
+      SDL_RWclose(rw);
+      return full;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Resources::readFile(const std::string& rel) const {
+  auto full = findFile(rel);
+  if (!full) return std::nullopt;
+  size_t size = 0;
+  void* data = SDL_LoadFile(full->c_str(), &size);
+  if (!data) return std::nullopt;
+  std::string out(static_cast<char*>(data), size);
+  SDL_free(data);
+  return out;
+}
+
+std::optional<std::string> Resources::readText(const std::string& resourcePath) const {
+  return readFile(resourcePath + ".txt");
+}
+
+std::vector<std::string> Resources::list(const std::string& folder, const std::string& ext) const {
+  std::set<std::string> names;
+  for (auto& d : dirs_) {
+    std::error_code ec;
+    for (auto& entry : std::filesystem::directory_iterator(d + "/" + folder, ec))
+      if (entry.path().extension() == ext) names.insert(entry.path().stem().string());
+  }
+  return {names.begin(), names.end()};
+}
+
+SpriteCatalog& Resources::sprites() {
+  if (!sprites_) sprites_ = std::make_unique<SpriteCatalog>();
+  return *sprites_;
+}
+
+std::vector<std::string> Resources::loadSprites() {
+  std::vector<std::string> errors;
+  sprites().clear();
+  for (auto& d : dirs_) {
+    std::string file = d + "/sprites.json";
+    if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+      SDL_RWclose(rw);
+      sprites().load(file, errors);
+    }
+  }
+  return errors;
+}
+
+// --- template building ---
+
+namespace {
+
+struct Scope {
+  LoadContext ctx;
+  GameObject* root = nullptr;                 // template scope
+  std::vector<GameObject*> sceneRoots;        // scene scope
+};
+
+class Builder {
+ public:
+  explicit Builder(std::vector<std::string>& errors) : errors_(errors) {}
+
+  Scope& newScope(const std::string& file) {
+    scopes_.push_back(std::make_unique<Scope>());
+    Scope& s = *scopes_.back();
+    s.ctx.file = file;
+    s.ctx.errors = &errors_;
+    Scope* sp = &s;
+    s.ctx.resolve = [sp](const std::string& path) -> GameObject* {
+      if (sp->root) return sp->root->find(path);
+      size_t slash = path.find('/');
+      std::string first = path.substr(0, slash);
+      for (GameObject* r : sp->sceneRoots)
+        if (r->name() == first) return slash == std::string::npos ? r : r->find(path.substr(slash + 1));
+      return nullptr;
+    };
+    return s;
+  }
+
+  std::unique_ptr<GameObject> build(const Json& node, Scope& scope, const std::string& parentPath, int depth);
+
+  void finish() {
+    for (auto& s : scopes_)
+      for (size_t i = 0; i < s->ctx.deferred.size(); ++i) s->ctx.deferred[i]();
+  }
+  size_t errorCount() const { return errors_.size(); }
+
+ private:
+  bool readTransform(const Json& node, GameObject& obj, Scope& scope, const std::string& where);
+  void readComponent(const Json& j, GameObject& obj, Scope& scope, const std::string& where);
+
+  std::vector<std::string>& errors_;
+  std::vector<std::unique_ptr<Scope>> scopes_;
+};
+
+const std::set<std::string> kNodeKeys = {"name", "active", "tag", "pos", "z", "size", "anchorMin", "anchorMax", "pivot",
+                                        "offsetMin", "offsetMax", "stretch", "rot", "rotation", "scale", "components",
+                                        "children", "template", "comment"};
+
+bool readVec2(const Json& j, Vec2& out) {
+  float v[2];
+  if (!readVec(j, v, 2, 2)) return false;
+  out = {v[0], v[1]};
+  return true;
+}
+
+bool Builder::readTransform(const Json& node, GameObject& obj, Scope& scope, const std::string& where) {
+  auto bad = [&](const char* key, const char* what) {
+    scope.ctx.error(where, std::string("'") + key + "': " + what);
+    return false;
+  };
+  if (node.contains("stretch") && node["stretch"].is_boolean() && node["stretch"].get<bool>()) {
+    obj.anchorMin = {0, 0};
+    obj.anchorMax = {1, 1};
+    obj.sizeDelta = {0, 0};
+  }
+  struct V2 {
+    const char* key;
+    Vec2* out;
+  } vecs[] = {{"anchorMin", &obj.anchorMin}, {"anchorMax", &obj.anchorMax}, {"pivot", &obj.pivot},
+              {"size", &obj.sizeDelta}, {"pos", &obj.anchoredPosition}};
+  for (auto& v : vecs)
+    if (node.contains(v.key) && !readVec2(node[v.key], *v.out)) bad(v.key, "expected [x, y]");
+  if (node.contains("offsetMin") || node.contains("offsetMax")) {
+    Vec2 mn = obj.offsetMin(), mx = obj.offsetMax();
+    if (node.contains("offsetMin") && !readVec2(node["offsetMin"], mn)) bad("offsetMin", "expected [x, y]");
+    if (node.contains("offsetMax") && !readVec2(node["offsetMax"], mx)) bad("offsetMax", "expected [x, y]");
+    obj.setOffsets(mn, mx);
+  }
+  if (node.contains("z") && !readNumber(node["z"], obj.z)) bad("z", "expected a number");
+  if (node.contains("rot") && !readNumber(node["rot"], obj.localEuler.z)) bad("rot", "expected degrees");
+  if (node.contains("rotation")) {
+    float v[3] = {0, 0, 0};
+    if (!readVec(node["rotation"], v, 3, 3)) bad("rotation", "expected [x, y, z] degrees");
+    obj.localEuler = {v[0], v[1], v[2]};
+  }
+  if (node.contains("scale")) {
+    float s;
+    float v[3] = {1, 1, 1};
+    if (readNumber(node["scale"], s)) obj.localScale = {s, s, s};
+    else if (readVec(node["scale"], v, 2, 3)) obj.localScale = {v[0], v[1], v[2]};
+    else bad("scale", "expected a number or [x, y(, z)]");
+  }
+  if (node.contains("active")) {
+    if (!node["active"].is_boolean()) bad("active", "expected true or false");
+    else obj.setActive(node["active"].get<bool>());
+  }
+  if (node.contains("tag")) {
+    if (!node["tag"].is_string()) bad("tag", "expected a string");
+    else obj.setTag(node["tag"].get<std::string>());
+  }
+  return true;
+}
+
+void Builder::readComponent(const Json& j, GameObject& obj, Scope& scope, const std::string& where) {
+  if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) {
+    scope.ctx.error(where, "a component needs a \"type\"");
+    return;
+  }
+  std::string type = j["type"].get<std::string>();
+  const ClassInfo* info = ClassRegistry::get().byName(type);
+  if (!info) {
+    scope.ctx.error(where, "unknown component '" + type + "'");
+    return;
+  }
+  auto comp = info->create();
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (it.key() == "type" || it.key() == "comment") continue;
+    std::string at = where + ": " + type + "." + it.key();
+    if (it.key() == "enabled") {
+      if (it->is_boolean()) comp->setEnabled(it->get<bool>());
+      else scope.ctx.error(at, "expected true or false");
+      continue;
+    }
+    auto f = info->fields.find(it.key());
+    if (f == info->fields.end()) {
+      scope.ctx.error(at, "unknown field");
+      continue;
+    }
+    if (!f->second.read(*comp, *it, scope.ctx, at)) scope.ctx.error(at, "wrong type of value");
+  }
+  obj.attach(std::move(comp));
+}
+
+std::unique_ptr<GameObject> Builder::build(const Json& node, Scope& scope, const std::string& parentPath, int depth) {
+  if (!node.is_object()) {
+    scope.ctx.error("object under '" + parentPath + "'", "expected an object node");
+    return nullptr;
+  }
+  if (depth > 32) {
+    scope.ctx.error("object under '" + parentPath + "'", "templates nested too deep (a template placing itself?)");
+    return nullptr;
+  }
+  std::string name = node.value("name", std::string("Object"));
+  std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+  std::string where = "object '" + path + "'";
+  for (auto it = node.begin(); it != node.end(); ++it)
+    if (!kNodeKeys.count(it.key())) scope.ctx.error(where, "unknown key '" + it.key() + "'");
+
+  std::unique_ptr<GameObject> obj;
+  if (node.contains("template")) {
+    std::string sub = node["template"].is_string() ? node["template"].get<std::string>() : "";
+    auto json = Templates::get().instantiate(sub, errors_);  // a separate build: its own reference scope
+    if (!json) {
+      scope.ctx.error(where, "cannot place template '" + sub + "'");
+      return nullptr;
+    }
+    obj = std::move(json);
+    if (node.contains("name")) obj->setName(name);
+  } else {
+    obj = std::make_unique<GameObject>(name);
+  }
+  readTransform(node, *obj, scope, where);
+  if (node.contains("components")) {
+    if (!node["components"].is_array()) scope.ctx.error(where, "'components' must be a list");
+    else
+      for (auto& c : node["components"]) readComponent(c, *obj, scope, where);
+  }
+  if (node.contains("children")) {
+    if (!node["children"].is_array()) scope.ctx.error(where, "'children' must be a list");
+    else
+      for (auto& ch : node["children"])
+        if (auto child = build(ch, scope, path, depth + 1)) obj->addChild(std::move(child));
+  }
+  return obj;
+}
+
+int& nestingDepth() {
+  static int depth = 0;
+  return depth;
+}
+
+}  // namespace
+
+Templates& Templates::get() {
+  static Templates t;
+  return t;
+}
+
+std::shared_ptr<const Json> Templates::parsed(const std::string& path, std::vector<std::string>& errors) {
+  auto it = cache_.find(path);
+  if (it != cache_.end()) return it->second;
+  auto text = Resources::get().readFile(path + ".json");
+  if (!text) {
+    errors.push_back(path + ".json: not found");
+    return nullptr;
+  }
+  Json j = Json::parse(*text, nullptr, false);
+  if (j.is_discarded()) {
+    errors.push_back(path + ".json: not valid JSON");
+    return nullptr;
+  }
+  auto shared = std::make_shared<const Json>(std::move(j));
+  cache_[path] = shared;
+  return shared;
+}
+
+bool Templates::exists(const std::string& path) const { return Resources::get().findFile(path + ".json").has_value(); }
+
+std::unique_ptr<GameObject> Templates::instantiate(const std::string& path, std::vector<std::string>& errors) {
+  auto json = parsed(path, errors);
+  if (!json) return nullptr;
+  if (nestingDepth() > 16) {
+    errors.push_back(path + ".json: templates nested too deep (a template placing itself?)");
+    return nullptr;
+  }
+  ++nestingDepth();
+  size_t before = errors.size();
+  Builder builder(errors);
+  Scope& scope = builder.newScope(path + ".json");
+  auto root = builder.build(*json, scope, "", 0);
+  scope.root = root.get();
+  if (root) builder.finish();
+  --nestingDepth();
+  if (errors.size() != before) return nullptr;
+  return root;
+}
+
+std::vector<std::unique_ptr<GameObject>> Templates::instantiateScene(const std::string& path,
+                                                                    std::vector<std::string>& errors) {
+  std::vector<std::unique_ptr<GameObject>> roots;
+  auto json = parsed(path, errors);
+  if (!json) return roots;
+  if (!json->contains("roots") || !(*json)["roots"].is_array()) {
+    errors.push_back(path + ".json: a scene needs a \"roots\" list");
+    return roots;
+  }
+  Builder builder(errors);
+  Scope& scope = builder.newScope(path + ".json");
+  for (auto& node : (*json)["roots"])
+    if (auto r = builder.build(node, scope, "", 0)) {
+      scope.sceneRoots.push_back(r.get());
+      roots.push_back(std::move(r));
+    }
+  builder.finish();
+  return roots;
+}
+
+}  // namespace engine

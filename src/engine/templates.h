@@ -1,0 +1,63 @@
+#pragma once
+// Content: folders searched in order (an extra content folder first, then the game's data), the sprite
+// catalogue, text resources, and object templates built from their JSON files.
+//
+// A template file holds one object node:
+//   {"name": "Sun", "pos": [0, 300], "size": [300, 300], "active": true,
+//    "components": [{"type": "Image", "sprite": "sun"},
+//                   {"type": "Button", "onClick": [{"target": "", "call": "ClickToPassLogic.TrueClick", "arg": "Mark"}]}],
+//    "children": [ ... ]}
+// Object references are slash paths from the template's root object ("" is the root itself).
+// A node may place another template with "template": "Views/Mark" and override its name and placement.
+// A scene file holds {"roots": [node, ...]}, and its paths start with a root's name.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/object.h"
+#include "engine/reflect.h"
+
+namespace engine {
+
+class SpriteCatalog;
+
+class Resources {
+ public:
+  static Resources& get();
+  void setContentDirs(std::vector<std::string> dirs);
+  const std::vector<std::string>& contentDirs() const { return dirs_; }
+  // The first folder's copy of a file, as a full path.
+  std::optional<std::string> findFile(const std::string& relativePath) const;
+  std::optional<std::string> readFile(const std::string& relativePath) const;
+  // A text resource such as "LevelData/7" (file LevelData/7.txt).
+  std::optional<std::string> readText(const std::string& resourcePath) const;
+  // Resource names (without extension) under a folder, over all content folders.
+  std::vector<std::string> list(const std::string& folder, const std::string& extension) const;
+  SpriteCatalog& sprites();
+  // Reloads the sprite catalogues of all content folders; returns their errors.
+  std::vector<std::string> loadSprites();
+
+ private:
+  std::vector<std::string> dirs_;
+  std::unique_ptr<SpriteCatalog> sprites_;
+};
+
+class Templates {
+ public:
+  static Templates& get();
+  // Builds a fresh object tree from "LevelPrefab/7" (file LevelPrefab/7.json). Any content error makes it
+  // return nullptr, with every problem appended to errors.
+  std::unique_ptr<GameObject> instantiate(const std::string& path, std::vector<std::string>& errors);
+  // Builds the roots of a scene file ("Scenes/2").
+  std::vector<std::unique_ptr<GameObject>> instantiateScene(const std::string& path, std::vector<std::string>& errors);
+  bool exists(const std::string& path) const;
+  void clearCache() { cache_.clear(); }
+
+ private:
+  std::shared_ptr<const Json> parsed(const std::string& path, std::vector<std::string>& errors);
+  std::map<std::string, std::shared_ptr<const Json>> cache_;
+};
+
+}  // namespace engine

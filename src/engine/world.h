@@ -1,0 +1,129 @@
+#pragma once
+// The running game world: scenes, the frame loop, the lifecycle, delayed calls, step sequences
+// and game time. One world per process.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "engine/task.h"
+
+namespace engine {
+
+class Canvas;
+
+// A scene load that can be held back until the player has chosen where to go.
+struct SceneLoad {
+  int index = 0;
+  bool allowSceneActivation = true;
+  bool isDone = false;
+  std::unique_ptr<Scene> prepared;  // built but not live yet
+};
+
+class World {
+ public:
+  static World& get();
+
+  // --- time ---
+  double gameTime() const { return gameTime_; }
+  double unscaledTime() const { return unscaledTime_; }
+  float timeScale() const { return timeScale_; }
+  void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+  float deltaTime() const { return deltaTime_; }
+  float unscaledDeltaTime() const { return unscaledDelta_; }
+  long frameCount() const { return frameCount_; }
+
+  // --- scenes ---
+  using SceneBuilder = std::function<std::unique_ptr<Scene>(int index)>;
+  void setSceneBuilder(SceneBuilder b) { sceneBuilder_ = std::move(b); }
+  void loadScene(int index);
+  std::shared_ptr<SceneLoad> loadSceneAsync(int index, bool allowActivation = true);
+  Scene* activeScene() const;
+  Scene& persistentScene() { return *persistent_; }
+  void forEachLiveScene(const std::function<void(Scene&)>& fn) const;
+  void markDontDestroyOnLoad(GameObject* obj);
+  // Finds the one active object of that name in the running scenes.
+  GameObject* findActive(const std::string& name) const;
+  void addRootToActiveScene(std::unique_ptr<GameObject> obj);
+
+  // --- lifetime ---
+  void destroy(GameObject* obj);  // takes effect at the end of the frame
+  void destroyImmediate(GameObject* obj);
+
+  // --- scheduling ---
+  void invoke(Component* target, const std::string& method, float delay);
+  void cancelInvoke(Component* target, const std::string& method);  // empty method: all of the target's
+  bool isInvoking(const Component* target, const std::string& method) const;
+  void startCoroutine(Component* owner, Task task);
+  void stopCoroutines(Component* owner);
+
+  // --- the frame ---
+  // Runs one frame: input dispatch, Start/Update, delayed calls, step sequences, tweens, destruction,
+  // pending scene switches.
+  void step(float realDelta);
+  using FrameHook = std::function<void()>;
+  void setInputHook(FrameHook h) { inputHook_ = std::move(h); }
+
+  // --- canvas geometry (UI units) ---
+  void setScreenSize(int w, int h);
+  int screenWidth() const { return screenW_; }
+  int screenHeight() const { return screenH_; }
+  Vec2 canvasSize() const;
+  float canvasScale() const;  // world units per UI unit
+  bool isCanvasRoot(const GameObject& obj) const;
+  Vec2 rootRectSize(const GameObject& root) const;
+  Affine rootMatrix(const GameObject& root) const;
+  float orthographicSize = 2.5f;
+  std::function<void(int)> onSceneLoaded;  // after a scene became live
+
+  // Lifecycle entry points used by GameObject.
+  void activateComponent(Component* c);
+  void deactivateComponent(Component* c);
+
+  // Tears everything down (tests and shutdown).
+  void reset();
+
+ private:
+  World();
+  void runUpdates(float dt);
+  void runInvokes();
+  void runCoroutines();
+  void flushDestroyed();
+  void finishSceneLoads();
+  void switchTo(std::unique_ptr<Scene> scene);
+  void destroyTree(GameObject* obj);
+  void collectComponents(GameObject* obj, std::vector<Ref<Component>>& out) const;
+
+  struct Invocation {
+    Ref<Component> target;
+    std::string method;
+    double due;
+    long seq;
+  };
+  struct Sequence {
+    Ref<Component> owner;
+    std::unique_ptr<Task> task;
+    double due;
+    bool unscaled;
+    long startedFrame;
+  };
+
+  double gameTime_ = 0, unscaledTime_ = 0;
+  float timeScale_ = 1, deltaTime_ = 0, unscaledDelta_ = 0;
+  long frameCount_ = 0, seq_ = 0;
+  int screenW_ = 1080, screenH_ = 1920;
+  SceneBuilder sceneBuilder_;
+  FrameHook inputHook_;
+  std::unique_ptr<Scene> persistent_;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  std::vector<std::shared_ptr<SceneLoad>> loads_;
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Invocation> invokes_;
+  std::vector<Sequence> sequences_;
+  std::vector<Ref<Component>> frameComponents_;
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "framework/click_in_order_to_pass_logic.h"
+
+#include "framework/outcome.h"
+
+namespace framework {
+
+void ClickInOrderToPassLogic::markTapped(int i) {
+  ++index;
+  if (i >= 1 && i <= static_cast<int>(nums.size()) && nums[i - 1]) nums[i - 1]->setActive(true);
+  outcome::playRight();
+}
+
+void ClickInOrderToPassLogic::setText82Alpha(float alpha) {
+  if (txt82) txt82->color = {0.2f, 0.2f, 0.2f, alpha};
+}
+
+void ClickInOrderToPassLogic::tappedTooEarly() {
+  index = 1;
+  if (isLv82) setText82Alpha(1);
+  if (isLv281) {
+    if (old281) old281->setActive(true);
+    if (new281) new281->setActive(false);
+  }
+  if (_false) _false->setActive(true);
+  outcome::markRetry();
+  for (auto& n : nums)
+    if (n) n->setActive(false);
+  outcome::vibrateIfAllowed();
+}
+
+void ClickInOrderToPassLogic::Click(int i) {
+  if (isLv74) {
+    if (i == lv74num) return;
+    lv74num = i;
+    markTapped(i);
+  } else if (i == index) {
+    if (isLv82 && i == 1) setText82Alpha(0);
+    if (isLv82 && i == 8) setText82Alpha(1);
+    if (isLv281 && index == 4) {
+      if (old281) old281->setActive(false);
+      if (new281) new281->setActive(true);
+    }
+    markTapped(i);
+  } else if (i > index) {
+    tappedTooEarly();
+  } else if (isLv92 && index == 6 && i == 5) {
+    markTapped(5);  // 5 stands in for 6: the expectation moves on to 7
+  }
+  if (index == static_cast<int>(nums.size()) + 1) {
+    if (_true) _true->setActive(true);
+    outcome::showShield();
+    Invoke("ToWin", 0.8f);
+  }
+}
+
+void ClickInOrderToPassLogic::ToWin() { outcome::reportWin(); }
+
+void ClickInOrderToPassLogic::describe(engine::ClassBuilder<ClickInOrderToPassLogic>& c) {
+  c.field("nums", &ClickInOrderToPassLogic::nums)
+      .field("_true", &ClickInOrderToPassLogic::_true)
+      .field("_false", &ClickInOrderToPassLogic::_false)
+      .field("isLv74", &ClickInOrderToPassLogic::isLv74)
+      .field("isLv82", &ClickInOrderToPassLogic::isLv82)
+      .field("txt82", &ClickInOrderToPassLogic::txt82)
+      .field("isLv92", &ClickInOrderToPassLogic::isLv92)
+      .field("isLv281", &ClickInOrderToPassLogic::isLv281)
+      .field("old281", &ClickInOrderToPassLogic::old281)
+      .field("new281", &ClickInOrderToPassLogic::new281)
+      .method("Click", &ClickInOrderToPassLogic::Click)
+      .method("ToWin", &ClickInOrderToPassLogic::ToWin);
+}
+NOGGLE_COMPONENT(ClickInOrderToPassLogic)
+
+}  // namespace framework

@@ -1,0 +1,66 @@
+#include "framework/click_to_pass_logic.h"
+
+#include "engine/tween.h"
+#include "framework/outcome.h"
+
+namespace framework {
+
+void ClickToPassLogic::TrueClick(engine::GameObject* mark) { outcome::succeed(*this, mark); }
+
+void ClickToPassLogic::FalseClick(engine::GameObject* mark) {
+  if (isNeedRestart) outcome::failAndRestart(*this, mark);
+  else outcome::failFeedback(mark);
+}
+
+void ClickToPassLogic::driveCar(float x) {
+  if (lv81Car) engine::tween::moveLocal(lv81Car.get(), {x, 60, 0}, 1.0f);
+}
+
+void ClickToPassLogic::MoveToEndClick() {
+  if (movedToEnd) {
+    if (_true) _true->setActive(true);
+    outcome::showShield();
+    Invoke("ToWin", isLv81 ? 1.0f : 0.8f);
+    outcome::playRight();
+    if (isLv81) driveCar(900);
+    return;
+  }
+  if (isLv81) {
+    outcome::showShield();
+    Invoke("ToLose", 2.0f);
+    if (lv81Car) {
+      engine::Ref<engine::GameObject> mark = _false;
+      engine::tween::moveLocal(lv81Car.get(), {-900, 60, 0}, 1.0f).onComplete([mark] {
+        outcome::replayMark(mark.get());
+        outcome::vibrateIfAllowed();
+        outcome::playWrong();
+      });
+    }
+  }
+  if (isLv41) {
+    if (++lv41num == 100) outcome::succeed(*this, _true.get());
+    return;
+  }
+  outcome::failFeedback(_false.get());
+}
+
+void ClickToPassLogic::ToWin() { outcome::reportWin(); }
+void ClickToPassLogic::ToLose() { outcome::reloadLevel(); }
+
+void ClickToPassLogic::describe(engine::ClassBuilder<ClickToPassLogic>& c) {
+  c.field("isNeedRestart", &ClickToPassLogic::isNeedRestart)
+      .field("_true", &ClickToPassLogic::_true)
+      .field("_false", &ClickToPassLogic::_false)
+      .field("movedToEnd", &ClickToPassLogic::movedToEnd)
+      .field("isLv81", &ClickToPassLogic::isLv81)
+      .field("lv81Car", &ClickToPassLogic::lv81Car)
+      .field("isLv41", &ClickToPassLogic::isLv41)
+      .method("TrueClick", &ClickToPassLogic::TrueClick)
+      .method("FalseClick", &ClickToPassLogic::FalseClick)
+      .method("MoveToEndClick", &ClickToPassLogic::MoveToEndClick)
+      .method("ToWin", &ClickToPassLogic::ToWin)
+      .method("ToLose", &ClickToPassLogic::ToLose);
+}
+NOGGLE_COMPONENT(ClickToPassLogic)
+
+}  // namespace framework

@@ -1,0 +1,64 @@
+#include "framework/outcome.h"
+
+#include "core/game_sence_ctr.h"
+#include "core/game_sence_view_ctr.h"
+#include "core/game_state.h"
+#include "framework/control_sound.h"
+
+namespace framework::outcome {
+
+void showShield() {
+  if (auto* view = core::GameSenceViewCtr::instance; view && view->cantClick) view->cantClick->setActive(true);
+}
+
+void playRight() {
+  if (ControlSound::instance) ControlSound::instance->PlaySoundTrue();
+}
+
+void playWrong() {
+  if (ControlSound::instance) ControlSound::instance->PlaySoundFalse();
+}
+
+void vibrateIfAllowed() {
+  if (ControlSound::instance) ControlSound::instance->Tip();
+}
+
+void markRetry() {
+  if (core::GameSenceCtr::instance) core::GameSenceCtr::instance->isTryManyTimes = true;
+}
+
+void replayMark(engine::GameObject* mark) {
+  if (!mark) return;
+  mark->setActive(false);
+  mark->setActive(true);
+}
+
+void succeed(engine::Component& logic, engine::GameObject* mark, float winDelay, const char* method) {
+  if (mark) mark->setActive(true);
+  showShield();
+  logic.Invoke(method, winDelay);
+  playRight();
+}
+
+void failFeedback(engine::GameObject* mark) {
+  markRetry();
+  replayMark(mark);
+  vibrateIfAllowed();
+  playWrong();
+}
+
+void failAndRestart(engine::Component& logic, engine::GameObject* mark, float loseDelay, const char* method) {
+  failFeedback(mark);
+  showShield();
+  logic.Invoke(method, loseDelay);
+}
+
+void reportWin() {
+  if (core::GameSenceViewCtr::instance) core::GameSenceViewCtr::instance->Win();
+}
+
+void reloadLevel() {
+  if (core::GameSenceCtr::instance) core::GameSenceCtr::instance->LoadLevel(core::GameState::chosenLevel);
+}
+
+}  // namespace framework::outcome

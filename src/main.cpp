@@ -1,0 +1,58 @@
+// noggle: the game in a window, or headless for scripts, screenshots and content checks.
+#include <cstdio>
+#include <string>
+
+#include "app/content_check.h"
+#include "app/game_setup.h"
+#include "app/options.h"
+#include "app/script_runner.h"
+#include "engine/app.h"
+#include "engine/log.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = app::parseOptions(argc, argv, error);
+  if (!options) {
+    std::fprintf(stderr, "%s\n%s", error.c_str(), app::usage());
+    return 2;
+  }
+  bool headless = options->mode != app::Mode::Play;
+  engine::AppConfig config;
+  config.headless = headless;
+  config.width = options->width;
+  config.height = options->height;
+  config.audio = !options->noAudio;
+  if (headless) engine::log::setQuiet(options->mode == app::Mode::Script);
+
+  engine::App game;
+  if (!game.init(config)) return 2;
+  app::Options opts = *options;
+  if (opts.mode == app::Mode::Shot && opts.dataDir.empty()) {
+    opts.dataDir = std::string(SDL_GetBasePath() ? SDL_GetBasePath() : "./") + "shot-data";
+    opts.fresh = true;  // screenshots never touch a player's progress
+  }
+  if (!app::setupGame(opts, headless, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+  }
+  int code = 0;
+  switch (opts.mode) {
+    case app::Mode::Check: code = app::checkContent(); break;
+    case app::Mode::Script: code = app::runScript(game, opts.script, opts.out); break;
+    case app::Mode::Shot:
+      app::startGame();
+      game.step(engine::App::kFixedStep);
+      app::openLevel(opts.level);
+      for (int i = 0, n = static_cast<int>(opts.after / engine::App::kFixedStep); i < n; ++i) game.step(engine::App::kFixedStep);
+      game.step(engine::App::kFixedStep);
+      game.render();
+      code = game.saveScreenshot(opts.out) ? 0 : 1;
+      break;
+    case app::Mode::Play:
+      app::startGame();
+      game.runWindow();
+      break;
+  }
+  app::shutdownGame();
+  return code;
+}
