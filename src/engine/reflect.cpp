@@ -112,7 +112,11 @@ std::vector<std::string> ClassRegistry::names() const {
 
 // --- bindings ---
 
+GameObject* findInRunningScenes(const std::string& slashPath);
+
 void Binding::fire() const {
+  if (!target && !sceneTarget.empty())
+    if (GameObject* obj = findInRunningScenes(sceneTarget)) target = obj->componentByClass(targetClass);
   Component* c = target.get();
   if (!c || !method) return;
   method->call(*c, arg);
@@ -159,14 +163,27 @@ void readBindings(const Json& j, std::vector<Binding>& out, LoadContext& ctx, co
     Json arg = b.contains("arg") ? b["arg"] : Json();
     Binding* slot = &out[i];
     ctx.deferred.push_back([slot, &ctx, cls, method, targetPath, arg, at] {
-      GameObject* obj = resolveObject(ctx, targetPath, at);
-      if (!obj) return;
-      Component* comp = obj->componentByClass(cls);
-      if (!comp) {
-        ctx.error(at, "object '" + targetPath + "' has no " + cls);
-        return;
+      const MethodInfo* m = nullptr;
+      if (!targetPath.empty() && targetPath[0] == '/') {
+        const ClassInfo* info = ClassRegistry::get().byName(cls);
+        if (!info) {
+          ctx.error(at, "unknown component '" + cls + "'");
+          return;
+        }
+        m = info->method(method);
+        slot->sceneTarget = targetPath.substr(1);
+        slot->targetClass = cls;
+      } else {
+        GameObject* obj = resolveObject(ctx, targetPath, at);
+        if (!obj) return;
+        Component* comp = obj->componentByClass(cls);
+        if (!comp) {
+          ctx.error(at, "object '" + targetPath + "' has no " + cls);
+          return;
+        }
+        m = comp->classInfo() ? comp->classInfo()->method(method) : nullptr;
+        slot->target = comp;
       }
-      const MethodInfo* m = comp->classInfo() ? comp->classInfo()->method(method) : nullptr;
       if (!m) {
         ctx.error(at, cls + " has no bindable method '" + method + "'");
         return;
@@ -175,7 +192,6 @@ void readBindings(const Json& j, std::vector<Binding>& out, LoadContext& ctx, co
         ctx.error(at, cls + "." + method + " takes " + argKindName(m->kind));
         return;
       }
-      slot->target = comp;
       slot->method = m;
       switch (m->kind) {
         case ArgKind::None: break;

@@ -296,10 +296,13 @@ bool registerComponentClass(const char* name) {
   [[maybe_unused]] static const bool noggleRegistered_##Type = ::engine::registerComponentClass<Type>(#Type);
 
 // A bound call: a button's click or a trigger's event, resolved from a template.
+// A target path starting with "/" names an object of the running scenes ("/Canvas"): views kept as
+// templates of their own reach the scene's controllers that way, found when the call first fires.
 struct Binding {
-  Ref<Component> target;
+  mutable Ref<Component> target;
   const MethodInfo* method = nullptr;
   Arg arg;
+  std::string sceneTarget, targetClass;
   void fire() const;
 };
 // Reads [{"target": path, "call": "Class.Method", "arg": value}, ...]; resolution is deferred.

@@ -39,7 +39,7 @@ void Image::SetNativeSize() {
 void Image::describe(ClassBuilder<Image>& c) {
   describeGraphic(c);
   c.field("sprite", &Image::sprite)
-      .field("type", &Image::type)
+      .field("imageType", &Image::type)  // "type" names the component in templates
       .field("fillMethod", &Image::fillMethod)
       .field("fillOrigin", &Image::fillOrigin)
       .field("fillAmount", &Image::fillAmount)

@@ -315,3 +315,18 @@ void World::step(float realDelta) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+GameObject* findInRunningScenes(const std::string& slashPath) {
+  size_t slash = slashPath.find('/');
+  std::string rootName = slashPath.substr(0, slash);
+  GameObject* found = nullptr;
+  World::get().forEachLiveScene([&](Scene& s) {
+    if (found) return;
+    if (GameObject* root = s.findRoot(rootName)) found = slash == std::string::npos ? root : root->find(slashPath.substr(slash + 1));
+  });
+  return found;
+}
+
+}  // namespace engine
