@@ -56,7 +56,8 @@ class Runner {
   bool point(const std::string& target, Vec2& screen, std::string& why) const;
   engine::GameObject* object(const std::string& path) const;
   std::string expect(const std::vector<std::string>& w);
-  bool eventSince(const std::function<bool(const Json&)>& match) const;
+  // Index of the first matching event since the mark, or -1.
+  long eventSince(const std::function<bool(const Json&)>& match) const;
   void moveFinger(int finger, Vec2 from, Vec2 to, float duration);
 
   engine::App& app_;
@@ -120,18 +121,23 @@ void Runner::moveFinger(int finger, Vec2 from, Vec2 to, float duration) {
   fingers_[finger] = to;
 }
 
-bool Runner::eventSince(const std::function<bool(const Json&)>& match) const {
+long Runner::eventSince(const std::function<bool(const Json&)>& match) const {
   for (size_t i = mark_; i < events_.size(); ++i)
-    if (match(events_[i])) return true;
-  return false;
+    if (match(events_[i])) return static_cast<long>(i);
+  return -1;
 }
 
 std::string Runner::expect(const std::vector<std::string>& w) {
   if (w.size() < 2) return "expect needs what to expect";
   const std::string& what = w[1];
+  // An event expectation consumes the events up to the one it matched, so several can follow one action.
   std::function<bool()> holds;
   auto eventNamed = [&](const std::string& name, std::function<bool(const Json&)> extra) {
-    return [this, name, extra] { return eventSince([&](const Json& e) { return e.value("event", "") == name && extra(e); }); };
+    return [this, name, extra] {
+      long at = eventSince([&](const Json& e) { return e.value("event", "") == name && extra(e); });
+      if (at >= 0) mark_ = static_cast<size_t>(at) + 1;
+      return at >= 0;
+    };
   };
   auto any = [](const Json&) { return true; };
   if (what == "win") holds = eventNamed("win", any);
@@ -149,8 +155,8 @@ std::string Runner::expect(const std::vector<std::string>& w) {
   } else if (what == "view" && w.size() == 4) {
     std::string name = w[2];
     bool open = w[3] == "open";
-    holds = [name, open] {
-      auto* obj = engine::World::get().findActive(name);
+    holds = [this, name, open] {
+      auto* obj = name.find('/') == std::string::npos ? engine::World::get().findActive(name) : object(name);
       return (obj && obj->activeInHierarchy()) == open;
     };
   } else if (what == "stored" && w.size() >= 4) {
@@ -169,10 +175,7 @@ std::string Runner::expect(const std::vector<std::string>& w) {
   }
   int limit = static_cast<int>(kExpectTimeout / engine::App::kFixedStep);
   for (int i = 0; i <= limit; ++i) {
-    if (holds()) {
-      mark_ = events_.size();
-      return "";
-    }
+    if (holds()) return "";
     frames(1);
   }
   return "did not hold within 10 s";
