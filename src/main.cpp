@@ -1,6 +1,7 @@
 // noggle: the game in a window, or headless for scripts, screenshots and content checks.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/content_check.h"
 #include "app/game_setup.h"
@@ -9,9 +10,26 @@
 #include "engine/app.h"
 #include "engine/log.h"
 
+namespace {
+// A script may ask for options on its first line; they come before the command line's own.
+std::vector<std::string> withScriptOptions(int argc, char** argv) {
+  std::vector<std::string> args(argv, argv + argc);
+  for (int i = 1; i + 1 < argc; ++i)
+    if (args[static_cast<size_t>(i)] == "--script") {
+      auto extra = app::scriptOptions(args[static_cast<size_t>(i) + 1]);
+      args.insert(args.begin() + 1, extra.begin(), extra.end());
+      break;
+    }
+  return args;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
   std::string error;
-  auto options = app::parseOptions(argc, argv, error);
+  std::vector<std::string> args = withScriptOptions(argc, argv);
+  std::vector<char*> argp;
+  for (auto& a : args) argp.push_back(a.data());
+  auto options = app::parseOptions(static_cast<int>(argp.size()), argp.data(), error);
   if (!options) {
     std::fprintf(stderr, "%s\n%s", error.c_str(), app::usage());
     return 2;
@@ -38,7 +56,12 @@ int main(int argc, char** argv) {
   int code = 0;
   switch (opts.mode) {
     case app::Mode::Check: code = app::checkContent(); break;
-    case app::Mode::Script: code = app::runScript(game, opts.script, opts.out); break;
+    case app::Mode::Script: {
+      app::Options again = opts;
+      again.fresh = false;
+      code = app::runScript(game, opts.script, opts.out, [again, &error] { app::setupGame(again, true, error); });
+      break;
+    }
     case app::Mode::Shot:
       app::startGame();
       game.step(engine::App::kFixedStep);

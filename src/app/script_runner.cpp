@@ -33,7 +33,7 @@ struct Failure {
 
 class Runner {
  public:
-  explicit Runner(engine::App& app) : app_(app) {
+  Runner(engine::App& app, std::function<void()> setupAgain) : app_(app), setupAgain_(std::move(setupAgain)) {
     engine::events::setSink([this](const Json& e) {
       events_.push_back(e);
       std::cout << e.dump() << "\n";
@@ -61,6 +61,7 @@ class Runner {
   void moveFinger(int finger, Vec2 from, Vec2 to, float duration);
 
   engine::App& app_;
+  std::function<void()> setupAgain_;
   std::vector<Json> events_;
   size_t mark_ = 0;      // events before this index belong to earlier expectations
   Vec2 fingers_[10];
@@ -74,7 +75,10 @@ engine::GameObject* Runner::object(const std::string& path) const {
     size_t split = rest.find("//");
     if (split == std::string::npos) return world.findActive(rest);
     engine::GameObject* parent = world.findActive(rest.substr(0, split));
-    return parent ? parent->findDescendant(rest.substr(split + 2), true) : nullptr;
+    std::string below = rest.substr(split + 2);
+    size_t slash = below.find('/');
+    engine::GameObject* found = parent ? parent->findDescendant(below.substr(0, slash), true) : nullptr;
+    return found && slash != std::string::npos ? found->find(below.substr(slash + 1)) : found;
   }
   if (path[0] == '/') {
     std::string rest = path.substr(1);
@@ -191,6 +195,13 @@ std::string Runner::run(const std::vector<std::string>& w) {
   if (cmd == "level" && needs(2)) {
     openLevel(std::atoi(w[1].c_str()));
     frames(2);
+    return "";
+  }
+  if (cmd == "reboot") {  // quits and starts the game again on the same data folder
+    shutdownGame();
+    setupAgain_();
+    startGame();
+    frames(1);
     return "";
   }
   if (cmd == "wait" && needs(2)) {
@@ -334,7 +345,15 @@ std::vector<std::string> words(const std::string& line) {
 
 }  // namespace
 
-int runScript(engine::App& app, const std::string& path, const std::string& screenshotOut) {
+std::vector<std::string> scriptOptions(const std::string& path) {
+  std::ifstream file(path);
+  std::string first;
+  if (!file || !std::getline(file, first) || first.rfind("#!", 0) != 0) return {};
+  return words(first.substr(2));
+}
+
+int runScript(engine::App& app, const std::string& path, const std::string& screenshotOut,
+              const std::function<void()>& setupAgain) {
   std::ifstream file(path);
   if (!file) {
     std::cerr << "cannot read script " << path << "\n";
@@ -342,7 +361,7 @@ int runScript(engine::App& app, const std::string& path, const std::string& scre
   }
   std::vector<std::string> lines;
   for (std::string line; std::getline(file, line);) lines.push_back(line);
-  Runner runner(app);
+  Runner runner(app, setupAgain);
   startGame();
   runner.frames(1);
   bool ok = true;

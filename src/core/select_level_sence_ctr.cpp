@@ -112,6 +112,7 @@ class LevelGridCtr : public engine::Component {
     if (!list) return;
     list->rowCount = (GameState::maxLevel + 1) / 2;
     list->fillRow = [](engine::GameObject* row, int r) {
+      row->setName("Row" + std::to_string(r));  // scripts and diagnostics name rows by their place
       std::vector<SelectLevel*> cells;
       for (auto& ch : row->children())
         if (auto* cell = ch->getComponent<SelectLevel>()) cells.push_back(cell);
