@@ -1,5 +1,6 @@
 // noggle: the game in a window, or headless for scripts, screenshots and content checks.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,12 @@ std::vector<std::string> withScriptOptions(int argc, char** argv) {
   std::vector<std::string> args(argv, argv + argc);
   for (int i = 1; i + 1 < argc; ++i)
     if (args[static_cast<size_t>(i)] == "--script") {
-      auto extra = app::scriptOptions(args[static_cast<size_t>(i) + 1]);
+      const std::string& script = args[static_cast<size_t>(i) + 1];
+      auto extra = app::scriptOptions(script);
+      // A content folder named in a script is relative to the script's own folder.
+      for (size_t k = 0; k + 1 < extra.size(); ++k)
+        if (extra[k] == "--content" && !extra[k + 1].empty() && extra[k + 1][0] != '/')
+          extra[k + 1] = (std::filesystem::path(script).parent_path() / extra[k + 1]).string();
       args.insert(args.begin() + 1, extra.begin(), extra.end());
       break;
     }

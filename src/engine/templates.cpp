@@ -116,6 +116,7 @@ class Builder {
  private:
   bool readTransform(const Json& node, GameObject& obj, Scope& scope, const std::string& where);
   void readComponent(const Json& j, GameObject& obj, Scope& scope, const std::string& where);
+  void applyOverrides(const Json& set, GameObject& placed, Scope& scope, const std::string& where);
 
   std::vector<std::string>& errors_;
   std::vector<std::unique_ptr<Scope>> scopes_;
@@ -123,7 +124,7 @@ class Builder {
 
 const std::set<std::string> kNodeKeys = {"name", "active", "tag", "pos", "z", "size", "anchorMin", "anchorMax", "pivot",
                                         "offsetMin", "offsetMax", "stretch", "rot", "rotation", "scale", "components",
-                                        "children", "template", "comment"};
+                                        "children", "template", "set", "comment"};
 
 bool readVec2(const Json& j, Vec2& out) {
   float v[2];
@@ -210,6 +211,37 @@ void Builder::readComponent(const Json& j, GameObject& obj, Scope& scope, const 
   obj.attach(std::move(comp));
 }
 
+// "set": {"Path/In/Placed": {"Class": {"field": value}}} changes fields of a placed template. Its values are
+// read in the placing file's scope, so references and calls point into the placing template.
+void Builder::applyOverrides(const Json& set, GameObject& placed, Scope& scope, const std::string& where) {
+  if (!set.is_object()) {
+    scope.ctx.error(where, "'set' must map object paths to {\"Class\": {field: value}}");
+    return;
+  }
+  for (auto it = set.begin(); it != set.end(); ++it) {
+    std::string at = where + ": set '" + it.key() + "'";
+    GameObject* target = placed.find(it.key());
+    if (!target || !it->is_object()) {
+      scope.ctx.error(at, target ? "expected {\"Class\": {field: value}}" : "no such object in the placed template");
+      continue;
+    }
+    for (auto c = it->begin(); c != it->end(); ++c) {
+      Component* comp = target->componentByClass(c.key());
+      const ClassInfo* info = comp ? comp->classInfo() : nullptr;
+      if (!info || !c->is_object()) {
+        scope.ctx.error(at, "no component " + c.key() + " to set");
+        continue;
+      }
+      for (auto f = c->begin(); f != c->end(); ++f) {
+        std::string fieldAt = at + ": " + c.key() + "." + f.key();
+        auto field = info->fields.find(f.key());
+        if (field == info->fields.end()) scope.ctx.error(fieldAt, "unknown field");
+        else if (!field->second.read(*comp, *f, scope.ctx, fieldAt)) scope.ctx.error(fieldAt, "wrong type of value");
+      }
+    }
+  }
+}
+
 std::unique_ptr<GameObject> Builder::build(const Json& node, Scope& scope, const std::string& parentPath, int depth) {
   if (!node.is_object()) {
     scope.ctx.error("object under '" + parentPath + "'", "expected an object node");
@@ -235,6 +267,7 @@ std::unique_ptr<GameObject> Builder::build(const Json& node, Scope& scope, const
     }
     obj = std::move(json);
     if (node.contains("name")) obj->setName(name);
+    if (node.contains("set")) applyOverrides(node["set"], *obj, scope, where);
   } else {
     obj = std::make_unique<GameObject>(name);
   }

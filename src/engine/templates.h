@@ -8,7 +8,8 @@
 //                   {"type": "Button", "onClick": [{"target": "", "call": "ClickToPassLogic.TrueClick", "arg": "Mark"}]}],
 //    "children": [ ... ]}
 // Object references are slash paths from the template's root object ("" is the root itself).
-// A node may place another template with "template": "Views/Mark" and override its name and placement.
+// A node may place another template with "template": "Views/Mark", override its name and placement, and set
+// fields of its components: "set": {"Child/Path": {"Image": {"sprite": "star"}}} ("" is the placed root).
 // A scene file holds {"roots": [node, ...]}, and its paths start with a root's name.
 #include <map>
 #include <memory>
