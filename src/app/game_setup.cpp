@@ -70,6 +70,8 @@ bool setupGame(const Options& o, bool headless, std::string& error) {
     return false;
   }
   core::openStores(dataDir);
+  // The house video client reads this: a player (or a test) can switch videos off.
+  if (o.noVideo) SDL_setenv("NOGGLE_NO_VIDEO", "1", 1);
 
   auto& device = engine::platform::device();
   device.systemLanguage = o.lang.empty() ? (headless ? "en" : systemLanguage()) : o.lang;

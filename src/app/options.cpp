@@ -13,7 +13,7 @@ const char* usage() {
          "  --shot --level N --out FILE.png [--after SECONDS] [--size WxH]\n"
          "  --check                   validate every data file\n"
          "options: --data-dir DIR --content DIR --lang en|es --country CC --now YYYY-MM-DDTHH:MM:SS\n"
-         "         --seed N --test-build --fresh (start from an empty data folder) --no-audio --out FILE.png\n";
+         "         --seed N --test-build --fresh (start from an empty data folder) --no-audio --no-video --out FILE.png\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -65,6 +65,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     else if (a == "--test-build") o.testBuild = true;
     else if (a == "--fresh") o.fresh = true;
     else if (a == "--no-audio") o.noAudio = true;
+    else if (a == "--no-video") o.noVideo = true;
     else { error = "unknown option " + a; return std::nullopt; }
   }
   if (o.mode == Mode::Play && headless) {

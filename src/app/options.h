@@ -14,7 +14,7 @@ struct Options {
   int level = 1;
   int width = 1080, height = 1920;
   float after = 1.0f;
-  bool testBuild = false, fresh = false, noAudio = false, sizeGiven = false;
+  bool testBuild = false, fresh = false, noAudio = false, noVideo = false, sizeGiven = false;
 };
 
 // Parses argv; on a bad option returns nullopt and sets error.

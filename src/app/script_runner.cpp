@@ -15,6 +15,7 @@
 #include "engine/events.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/platform.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 
@@ -201,6 +202,13 @@ std::string Runner::run(const std::vector<std::string>& w) {
     shutdownGame();
     setupAgain_();
     startGame();
+    frames(1);
+    return "";
+  }
+  if (cmd == "clock" && needs(2)) {  // sets the local date and time, as if the player came back later
+    int64_t at = 0;
+    if (!engine::platform::parseLocalTime(w[1], at)) return "clock takes YYYY-MM-DDTHH:MM:SS";
+    engine::platform::setClockStart(at);
     frames(1);
     return "";
   }

@@ -15,10 +15,14 @@ std::unique_ptr<engine::PlainPrefs>& plain() {
 }
 }  // namespace
 
+
 void openStores(const std::string& dataDir) {
+  dataDirSlot() = dataDir;
   encrypted() = std::make_unique<engine::EncryptedPrefs>(dataDir + "/state.db", dataDir + "/state.key");
   plain() = std::make_unique<engine::PlainPrefs>(dataDir + "/prefs.db");
 }
+
+const std::string& dataDir() { return dataDirSlot(); }
 
 void closeStores() {
   encrypted().reset();

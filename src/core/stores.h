@@ -9,6 +9,8 @@ namespace core {
 
 void openStores(const std::string& dataDir);
 void closeStores();
+// The folder that holds the stores (local analytics logs live there too).
+const std::string& dataDir();
 engine::EncryptedPrefs& encryptedStore();
 engine::PlainPrefs& plainStore();
 // A stored value as text, looked up in the plain store first (test scripts name keys, not stores).
