@@ -13,8 +13,11 @@ std::unique_ptr<engine::PlainPrefs>& plain() {
   static std::unique_ptr<engine::PlainPrefs> s;
   return s;
 }
+std::string& dataDirSlot() {
+  static std::string dir = ".";
+  return dir;
+}
 }  // namespace
-
 
 void openStores(const std::string& dataDir) {
   dataDirSlot() = dataDir;
