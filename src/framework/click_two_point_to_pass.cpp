@@ -30,15 +30,21 @@ void ClickTwoPointToPass::describe(engine::ClassBuilder<ClickTwoPointToPass>& c)
 }
 NOGGLE_COMPONENT(ClickTwoPointToPass)
 
-void TwoPointHold::d() {
-  if (logic) logic->setHeld(point, true);
-}
-void TwoPointHold::u() {
-  if (logic) logic->setHeld(point, false);
+void TwoPointHold::d() { hold(true); }
+void TwoPointHold::u() { hold(false); }
+
+void TwoPointHold::hold(bool held) {
+  if (!logic || logic->pass) return;
+  logic->setHeld(point, held);
+  if (released) released->setActive(!held);
 }
 
 void TwoPointHold::describe(engine::ClassBuilder<TwoPointHold>& c) {
-  c.field("logic", &TwoPointHold::logic).field("point", &TwoPointHold::point).method("d", &TwoPointHold::d).method("u", &TwoPointHold::u);
+  c.field("logic", &TwoPointHold::logic)
+      .field("point", &TwoPointHold::point)
+      .field("released", &TwoPointHold::released)
+      .method("d", &TwoPointHold::d)
+      .method("u", &TwoPointHold::u);
 }
 NOGGLE_COMPONENT(TwoPointHold)
 

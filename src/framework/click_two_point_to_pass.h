@@ -25,9 +25,13 @@ class TwoPointHold : public engine::Component {
  public:
   engine::Ref<ClickTwoPointToPass> logic;
   int point = 1;
+  engine::Ref<engine::GameObject> released;  // shown while this point is not held (the button's raised look)
   void d();
   void u();
   static void describe(engine::ClassBuilder<TwoPointHold>& c);
+
+ private:
+  void hold(bool held);
 };
 
 }  // namespace framework
