@@ -168,6 +168,21 @@ TEST_F(TemplateTest, PlacedTemplateKeepsItsReferencesAndTakesOverrides) {
   EXPECT_EQ(remote->partner.get(), plain->getComponent<TestLamp>());
 }
 
+TEST_F(TemplateTest, PlacingNodeSetsFieldsOfThePlacedTemplate) {
+  auto room = build("Prefabs/lamp_room");
+  ASSERT_TRUE(room);
+  auto* left = room->find("Left")->getComponent<TestLamp>();
+  auto* remote = room->find("Remote")->getComponent<TestLamp>();
+  EXPECT_EQ(left->count, 9);
+  EXPECT_EQ(left->label, "hall") << "fields the placing node does not set keep the template's values";
+  EXPECT_EQ(left->partner.get(), remote) << "set values resolve in the placing file";
+  EXPECT_EQ(room->find("Board")->getComponent<TestLamp>()->count, 3) << "the other copy is untouched";
+
+  room->find("Left/Switch")->getComponent<engine::Button>()->click();
+  EXPECT_EQ(remote->count, 1);
+  EXPECT_EQ(left->count, 9) << "the set call list replaces the template's";
+}
+
 TEST_F(TemplateTest, SceneFileResolvesPathsAcrossRoots) {
   auto roots = Templates::get().instantiateScene("Scenes/9", errors);
   ASSERT_TRUE(errors.empty()) << errors.front();
@@ -220,6 +235,9 @@ const BrokenCase kBroken[] = {
     {"Broken/unknown_sprite", {"Broken/unknown_sprite.json", "object 'Root/Bulb'", "Image.sprite", "unknown sprite 'moon'"}, 1},
     {"Broken/invalid", {"Broken/invalid.json", "not valid JSON"}, 1},
     {"Broken/absent", {"Broken/absent.json", "not found"}, 1},
+    {"Broken/set_unknown_path", {"Broken/set_unknown_path.json", "object 'Root/Left'", "set 'Lid'", "no such object"}, 1},
+    {"Broken/set_unknown_field", {"Broken/set_unknown_field.json", "object 'Root/Left'", "TestLamp.brightness", "unknown field"}, 1},
+    {"Broken/set_missing_component", {"Broken/set_missing_component.json", "set 'Glow'", "no component TestLamp"}, 1},
     {"Broken/places_missing", {"Broken/places_missing.json", "object 'Root/Bulb'", "cannot place template 'Broken/absent'"}, 2},
     {"Broken/places_itself", {"Broken/places_itself.json", "object 'Root/Again'", "'Broken/places_itself'"}, 1},
 };
