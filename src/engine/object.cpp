@@ -1,6 +1,7 @@
 #include "engine/object.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/component.h"
 #include "engine/reflect.h"
@@ -237,7 +238,9 @@ void GameObject::setOffsets(Vec2 offMin, Vec2 offMax) {
 }
 
 bool GameObject::containsWorldPoint(Vec2 world) const {
-  Vec2 local = worldMatrix().inverse().apply(world);
+  Affine m = worldMatrix();
+  if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;  // scaled to nothing or turned edge-on
+  Vec2 local = m.inverse().apply(world);
   Vec2 mn = rectMin(), s = rectSize();
   return local.x >= mn.x && local.y >= mn.y && local.x <= mn.x + s.x && local.y <= mn.y + s.y;
 }

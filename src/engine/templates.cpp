@@ -78,6 +78,16 @@ std::vector<std::string> Resources::loadSprites() {
 
 namespace {
 
+// Templates being built right now, outermost first: a template that places itself is caught here.
+std::vector<std::string>& buildStack() {
+  static std::vector<std::string> stack;
+  return stack;
+}
+bool& cycleReported() {
+  static bool reported = false;
+  return reported;
+}
+
 struct Scope {
   LoadContext ctx;
   GameObject* root = nullptr;                 // template scope
@@ -260,9 +270,15 @@ std::unique_ptr<GameObject> Builder::build(const Json& node, Scope& scope, const
   std::unique_ptr<GameObject> obj;
   if (node.contains("template")) {
     std::string sub = node["template"].is_string() ? node["template"].get<std::string>() : "";
+    auto& stack = buildStack();
+    if (std::find(stack.begin(), stack.end(), sub) != stack.end()) {
+      scope.ctx.error(where, "places template '" + sub + "' inside itself");
+      cycleReported() = true;
+      return nullptr;
+    }
     auto json = Templates::get().instantiate(sub, errors_);  // a separate build: its own reference scope
     if (!json) {
-      scope.ctx.error(where, "cannot place template '" + sub + "'");
+      if (!cycleReported()) scope.ctx.error(where, "cannot place template '" + sub + "'");
       return nullptr;
     }
     obj = std::move(json);
@@ -286,10 +302,6 @@ std::unique_ptr<GameObject> Builder::build(const Json& node, Scope& scope, const
   return obj;
 }
 
-int& nestingDepth() {
-  static int depth = 0;
-  return depth;
-}
 
 }  // namespace
 
@@ -321,18 +333,16 @@ bool Templates::exists(const std::string& path) const { return Resources::get().
 std::unique_ptr<GameObject> Templates::instantiate(const std::string& path, std::vector<std::string>& errors) {
   auto json = parsed(path, errors);
   if (!json) return nullptr;
-  if (nestingDepth() > 16) {
-    errors.push_back(path + ".json: templates nested too deep (a template placing itself?)");
-    return nullptr;
-  }
-  ++nestingDepth();
+  auto& stack = buildStack();
+  if (stack.empty()) cycleReported() = false;
+  stack.push_back(path);
   size_t before = errors.size();
   Builder builder(errors);
   Scope& scope = builder.newScope(path + ".json");
   auto root = builder.build(*json, scope, "", 0);
   scope.root = root.get();
   if (root) builder.finish();
-  --nestingDepth();
+  stack.pop_back();
   if (errors.size() != before) return nullptr;
   return root;
 }

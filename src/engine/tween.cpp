@@ -118,14 +118,16 @@ bool advance(TweenState& s, float dt) {
 void Tweens::update(float scaledDt, float unscaledDt) {
   // Iterate over a snapshot: completion callbacks may start or kill tweens.
   auto snapshot = running_;
+  std::vector<std::shared_ptr<TweenState>> released;  // chained tweens start in the next frame
   for (auto& s : snapshot) {
     if (s->killed || s->paused || s->queued) continue;
     if (advance(*s, s->unscaled ? unscaledDt : scaledDt)) continue;
     s->killed = true;
-    if (s->next) s->next->queued = false;
+    if (s->next) released.push_back(s->next);
     bool targetAlive = s->ownerless || s->target;
     if (targetAlive && s->complete) s->complete();
   }
+  for (auto& next : released) next->queued = false;
   running_.erase(std::remove_if(running_.begin(), running_.end(),
                                 [](auto& s) { return s->killed || (!s->ownerless && !s->target); }),
                  running_.end());

@@ -209,6 +209,8 @@ void World::invoke(Component* target, const std::string& method, float delay) {
 }
 
 void World::cancelInvoke(Component* target, const std::string& method) {
+  for (auto& due : dueNow_)
+    if (due.target == target && (method.empty() || due.method == method)) due.target = nullptr;
   invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
                                 [&](auto& v) { return v.target == target && (method.empty() || v.method == method); }),
                  invokes_.end());
@@ -220,16 +222,18 @@ bool World::isInvoking(const Component* target, const std::string& method) const
 }
 
 void World::runInvokes() {
-  std::vector<Invocation> due;
+  // Calls due this frame wait in dueNow_, so a call can still cancel a later one of the same frame.
+  dueNow_.clear();
   for (auto it = invokes_.begin(); it != invokes_.end();) {
     if (!it->target) it = invokes_.erase(it);
     else if (it->due <= gameTime_ + 1e-9) {
-      due.push_back(std::move(*it));
+      dueNow_.push_back(std::move(*it));
       it = invokes_.erase(it);
     } else ++it;
   }
-  std::sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
-  for (auto& inv : due) {
+  std::sort(dueNow_.begin(), dueNow_.end(), [](auto& a, auto& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
+  for (size_t i = 0; i < dueNow_.size(); ++i) {
+    Invocation inv = dueNow_[i];
     Component* c = inv.target.get();
     if (!c) continue;
     const MethodInfo* m = c->classInfo() ? c->classInfo()->method(inv.method) : nullptr;
@@ -239,6 +243,7 @@ void World::runInvokes() {
     }
     m->call(*c, Arg{});
   }
+  dueNow_.clear();
 }
 
 void World::startCoroutine(Component* owner, Task task) {

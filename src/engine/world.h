@@ -121,7 +121,7 @@ class World {
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::vector<std::shared_ptr<SceneLoad>> loads_;
   std::vector<Ref<GameObject>> destroyQueue_;
-  std::vector<Invocation> invokes_;
+  std::vector<Invocation> invokes_, dueNow_;
   std::vector<Sequence> sequences_;
   std::vector<Ref<Component>> frameComponents_;
 };
