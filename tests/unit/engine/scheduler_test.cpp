@@ -27,8 +27,11 @@ class ChimeClock : public engine::Component {
     Invoke("Ring", 0);
   }
   void Silence() { CancelInvoke("Ring"); }
+  void Listen() { heardRingComing = IsInvoking("Ring"); }
+  bool heardRingComing = false;
   static void describe(engine::ClassBuilder<ChimeClock>& c) {
-    c.method("Ring", &ChimeClock::Ring).method("RingAgainAtOnce", &ChimeClock::RingAgainAtOnce).method("Silence", &ChimeClock::Silence);
+    c.method("Ring", &ChimeClock::Ring).method("RingAgainAtOnce", &ChimeClock::RingAgainAtOnce).method("Silence", &ChimeClock::Silence)
+        .method("Listen", &ChimeClock::Listen);
   }
 };
 NOGGLE_COMPONENT(ChimeClock)
@@ -112,6 +115,14 @@ TEST_F(Scheduler, CallCancelledByAnEarlierCallOfTheSameFrameDoesNotRun) {
   clock->Invoke("Ring", 0.2f);
   frames(5);
   EXPECT_EQ(rings(), 0) << "Silence ran first in that frame and cancelled the ring";
+}
+
+TEST_F(Scheduler, CallOfTheSameFrameThatHasNotRunYetIsStillInvoking) {
+  clock->Invoke("Listen", 0.2f);
+  clock->Invoke("Ring", 0.2f);
+  frames(2);
+  EXPECT_TRUE(clock->heardRingComing);
+  EXPECT_EQ(rings(), 1);
 }
 
 TEST_F(Scheduler, CancelInvokeByNameOrAll) {
