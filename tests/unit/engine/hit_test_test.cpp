@@ -58,7 +58,7 @@ const RaycastCase kRaycastCases[] = {
     {"a child draws above its parent",
      [](GameObject& canvas) { addBox(addBox(&canvas, "Parent", {0, 0}, {400, 400}), "Child", {0, 0}, {100, 100}); },
      {10, 10}, "Child"},
-    {"a child above a later sibling's earlier parent still loses to that later sibling",
+    {"a later sibling of the parent draws above the parent's child",
      [](GameObject& canvas) {
        addBox(addBox(&canvas, "Parent", {0, 0}, {400, 400}), "Child", {0, 0}, {100, 100});
        addBox(&canvas, "Sheet", {0, 0}, {300, 300});
