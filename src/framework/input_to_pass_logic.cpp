@@ -1,0 +1,401 @@
+#include "framework/input_to_pass_logic.h"
+
+#include <algorithm>
+#include <utf8proc.h>
+#include <vector>
+
+#include "core/game_sence_view_ctr.h"
+#include "core/game_state.h"
+#include "engine/log.h"
+#include "engine/tween.h"
+#include "framework/outcome.h"
+#include "localization/multilingualism_ctr.h"
+
+namespace framework {
+
+namespace {
+
+constexpr float kWinDelay = 0.8f;
+constexpr float kLongWinDelay = 2.0f;
+constexpr float kWrongPause = 0.5f;
+constexpr float kBlinkStep = 0.55f;
+constexpr int kBlinkSteps = 999999;
+constexpr int kCounterLimit = 10000;
+constexpr int kCountdownFrom = 10;
+constexpr float kRiseTo = 1500.0f;
+constexpr float kRiseTime = 2.0f;
+constexpr float kFadeTime = 1.0f;
+constexpr int kDigitRuleLevel = 226;
+
+using CodePoint = utf8proc_int32_t;
+
+// Calls fn for each character of a UTF-8 text; bytes that do not decode are skipped.
+template <class Fn>
+void forEachCharacter(const std::string& text, Fn fn) {
+  auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+  utf8proc_ssize_t left = static_cast<utf8proc_ssize_t>(text.size());
+  while (left > 0) {
+    CodePoint cp = 0;
+    utf8proc_ssize_t used = utf8proc_iterate(bytes, left, &cp);
+    if (used <= 0) used = 1;
+    else fn(cp);
+    bytes += used;
+    left -= used;
+  }
+}
+
+void appendCharacter(std::string& out, CodePoint cp) {
+  utf8proc_uint8_t buffer[4];
+  utf8proc_ssize_t n = utf8proc_encode_char(cp, buffer);
+  out.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(n));
+}
+
+int characterCount(const std::string& text) {
+  int n = 0;
+  forEachCharacter(text, [&n](CodePoint) { ++n; });
+  return n;
+}
+
+std::string mapCase(const std::string& text, CodePoint (*map)(CodePoint)) {
+  std::string out;
+  forEachCharacter(text, [&](CodePoint cp) { appendCharacter(out, map(cp)); });
+  return out;
+}
+
+std::string lowerCase(const std::string& text) { return mapCase(text, utf8proc_tolower); }
+std::string upperCase(const std::string& text) { return mapCase(text, utf8proc_toupper); }
+
+// What an edit may not keep, in the order it is removed. Answers are judged as UTF-16 text, where every
+// character beyond the basic plane (emoji among them) is a pair of surrogate halves; a lone half is not valid
+// UTF-8 at all and never decodes.
+bool isSurrogateHalf(CodePoint cp) { return cp > 0xFFFF; }
+bool isPrivateUse(CodePoint cp) { return utf8proc_category(cp) == UTF8PROC_CATEGORY_CO; }
+bool isUnassigned(CodePoint cp) { return utf8proc_category(cp) == UTF8PROC_CATEGORY_CN; }
+bool isDingbat(CodePoint cp) { return cp >= 0x2702 && cp <= 0x27B0; }
+constexpr bool (*patten[])(CodePoint) = {isSurrogateHalf, isPrivateUse, isUnassigned, isDingbat};
+
+std::string withoutUntypable(const std::string& text) {
+  std::string out;
+  forEachCharacter(text, [&out](CodePoint cp) {
+    for (auto stripped : patten)
+      if (stripped(cp)) return;
+    appendCharacter(out, cp);
+  });
+  return out;
+}
+
+// Right when the entry is the ten digits, each once, in any order.
+bool holdsEveryDigitOnce(const std::string& text) {
+  static const std::string digits = "0123456789";
+  return text.size() == digits.size() && std::is_permutation(text.begin(), text.end(), digits.begin());
+}
+
+void setShown(const engine::Ref<engine::GameObject>& obj, bool shown) {
+  if (obj) obj->setActive(shown);
+}
+
+}  // namespace
+
+// --- PassToDo ---
+
+int PassToDo::add(std::function<void()> handler) {
+  handlers_[++lastId_] = std::move(handler);
+  return lastId_;
+}
+
+void PassToDo::remove(int id) { handlers_.erase(id); }
+
+void PassToDo::operator()() const {
+  std::vector<int> ids;
+  for (auto& entry : handlers_) ids.push_back(entry.first);
+  for (int id : ids) {
+    auto it = handlers_.find(id);
+    if (it == handlers_.end()) continue;
+    auto handler = it->second;  // the handler may remove itself while it runs
+    handler();
+  }
+}
+
+// --- start ---
+
+void InputToPassLogic::Start() {
+  if (!input) {
+    engine::log::errorOnce("InputToPassLogic on '" + gameObject()->path() + "': no answer field in 'input'");
+    return;
+  }
+  if (localization::isSpanish()) {
+    useEnglish = false;
+    useSpanish = true;
+    auto* placeholder = input->placeholder ? input->placeholder->getComponent<engine::Text>() : nullptr;
+    if (placeholder && placeholder->text == "Enter") placeholder->text = "Entrar";
+  }
+  if (!oriString.empty()) setEntry(oriString);
+  engine::Ref<InputToPassLogic> self(this);
+  input->valueChangedListeners.push_back([self](const std::string& text) {
+    if (self) self->OnValueChanged(text);
+  });
+  if (gb) startBlink();
+  if (localization::isSpanish()) useSpanishVersion();
+}
+
+void InputToPassLogic::useSpanishVersion() {
+  if (!answerSpanish.empty()) answer = answerSpanish;
+  if (!jpSpanish) return;
+  setShown(jpEnglish, false);
+  setShown(jpSpanish, true);
+}
+
+// --- the entry ---
+
+const std::string& InputToPassLogic::entry() const {
+  static const std::string none;
+  return input ? input->text() : none;
+}
+
+void InputToPassLogic::setEntry(const std::string& text) {
+  if (input) input->setText(text);
+}
+
+bool InputToPassLogic::entryIsFull() const { return characterCount(entry()) > maxLenth; }
+
+void InputToPassLogic::append(const std::string& text) { setEntry(entry() + text); }
+
+void InputToPassLogic::checkWhenComplete() {
+  if (isNeedAutoPass && characterCount(entry()) == answerLenth) OKBtn();
+}
+
+void InputToPassLogic::emptyEntry() {
+  setEntry("");
+  isHavePiont = false;
+  i = 0;
+}
+
+void InputToPassLogic::OnValueChanged(std::string text) {
+  strText = withoutUntypable(text);
+  setEntry(strText);
+}
+
+// --- keys ---
+
+void InputToPassLogic::NumBtn(int digit) {
+  if (digit == 0 && entry().empty() && !is0canFirst) return;
+  if (entryIsFull()) return;
+  append(std::to_string(digit));
+  stopBlink();
+  checkWhenComplete();
+}
+
+void InputToPassLogic::Point() {
+  if (entry().empty() && !isPointCanFirst) return;
+  // The entry may also have got its point from the keyboard.
+  if (entryIsFull() || isHavePiont || entry().find('.') != std::string::npos) return;
+  isHavePiont = true;
+  append(".");
+  checkWhenComplete();
+}
+
+void InputToPassLogic::StrBtn(std::string letter) {
+  if (entryIsFull()) return;
+  append(isNeedChangeToBig ? upperCase(letter) : lowerCase(letter));
+  stopBlink();
+  checkWhenComplete();
+}
+
+void InputToPassLogic::Add() {
+  if (i >= kCounterLimit) return;
+  ++i;
+  setEntry(std::to_string(i));
+}
+
+void InputToPassLogic::Unadd() {
+  if (i == 0) return;
+  --i;
+  setEntry(std::to_string(i));
+}
+
+void InputToPassLogic::ClearBtn() {
+  if (isPass) return;
+  emptyEntry();
+  if (gb) startBlink();
+}
+
+void InputToPassLogic::Clear() {
+  emptyEntry();
+  if (isNumAnswer) setEntry("0");
+  if (isLv299) clearingWins();
+}
+
+// --- cursor blink ---
+
+void InputToPassLogic::startBlink() { StartCoroutine(blink(++blinkRun_)); }
+
+void InputToPassLogic::stopBlink() {
+  ++blinkRun_;
+  setShown(gb, false);
+}
+
+engine::Task InputToPassLogic::blink(int run) {
+  for (int step = 0; step < kBlinkSteps && run == blinkRun_; ++step) {
+    setShown(gb, step % 2 == 0);
+    co_await engine::wait(kBlinkStep);
+  }
+}
+
+// --- judging ---
+
+void InputToPassLogic::OKBtn() {
+  if (isPass) return;
+  if (core::GameState::chosenLevel == kDigitRuleLevel && localization::isSpanish()) judgeDigitRule();
+  else if (islv267) judgeExactly();
+  else judgeAnswer();
+}
+
+void InputToPassLogic::judgeDigitRule() {
+  if (holdsEveryDigitOnce(entry())) {
+    setShown(_true, true);
+    outcome::showShield();
+    Invoke("Win", kWinDelay);
+    return;
+  }
+  outcome::replayMark(_false.get());
+  pauseAfterWrong();
+}
+
+void InputToPassLogic::judgeExactly() {
+  if (entry() != answer) {
+    pauseAfterWrong();
+    return;
+  }
+  StartCoroutine(countdown());
+  outcome::playRight();
+}
+
+void InputToPassLogic::judgeAnswer() {
+  if (lowerCase(entry()) == answer) {
+    acceptAnswer(true);
+  } else if (upperCase(entry()) == answer) {
+    acceptAnswer(false);
+  } else if (isNeedRestart) {
+    outcome::failAndRestart(*this, _false.get());
+  } else {
+    outcome::replayMark(_false.get());
+    pauseAfterWrong();
+  }
+}
+
+// ShowObj only appears when the entry matched the answer in lower case.
+void InputToPassLogic::acceptAnswer(bool lowerCaseMatch) {
+  if (lowerCaseMatch && ifNeedShow) {
+    isPass = true;
+    setShown(ShowObj, true);
+  }
+  passToDo();
+  float delay = kWinDelay;
+  if (ifNeedShowAndHide) {
+    isPass = true;
+    setShown(HideObj, false);
+    delay = kLongWinDelay;
+  }
+  outcome::succeed(*this, _true.get(), delay, "Win");
+}
+
+// A wrong entry without restart: the screen stands still for a moment, then the player tries again.
+void InputToPassLogic::pauseAfterWrong() {
+  outcome::showShield();
+  Invoke("waitForClear", kWrongPause);
+  outcome::markRetry();
+}
+
+void InputToPassLogic::waitForClear() {
+  if (auto* view = core::GameSenceViewCtr::instance; view && view->cantClick) view->cantClick->setActive(false);
+  if (dontClearAfterFalse) return;
+  emptyEntry();
+  if (gb) startBlink();
+}
+
+// --- level variations ---
+
+engine::Task InputToPassLogic::countdown() {
+  outcome::showShield();
+  for (int counter = kCountdownFrom;; --counter) {
+    setEntry(std::to_string(counter));
+    if (counter == 0) break;
+    co_await engine::wait(1.0f);
+  }
+  setShown(lv267F, true);
+  if (lv267R) engine::tween::moveLocalY(lv267R.get(), kRiseTo, kRiseTime).ease(engine::Ease::Linear);
+  outcome::showShield();
+  co_await engine::wait(kRiseTime);
+  Invoke("Win", kWinDelay);
+  setShown(_true, true);
+  outcome::playRight();
+}
+
+void InputToPassLogic::clearingWins() {
+  outcome::showShield();
+  setShown(g299, false);
+  engine::Ref<InputToPassLogic> self(this);
+  auto faded = [self] {
+    if (!self) return;
+    setShown(self->_true, true);
+    self->Invoke("Win", kWinDelay);
+  };
+  if (img299) {
+    img299->gameObject()->setActive(true);
+    engine::tween::fadeTo(img299->gameObject(), 0.0f, kFadeTime).onComplete(faded);
+  } else {
+    faded();
+  }
+  outcome::playRight();
+}
+
+void InputToPassLogic::Win() { outcome::reportWin(); }
+void InputToPassLogic::ToLose() { outcome::reloadLevel(); }
+
+void InputToPassLogic::describe(engine::ClassBuilder<InputToPassLogic>& c) {
+  c.field("input", &InputToPassLogic::input)
+      .field("answer", &InputToPassLogic::answer)
+      .field("answerSpanish", &InputToPassLogic::answerSpanish)
+      .field("useEnglish", &InputToPassLogic::useEnglish)
+      .field("useSpanish", &InputToPassLogic::useSpanish)
+      .field("jpEnglish", &InputToPassLogic::jpEnglish)
+      .field("jpSpanish", &InputToPassLogic::jpSpanish)
+      .field("oriString", &InputToPassLogic::oriString)
+      .field("_true", &InputToPassLogic::_true)
+      .field("_false", &InputToPassLogic::_false)
+      .field("isNeedRestart", &InputToPassLogic::isNeedRestart)
+      .field("dontClearAfterFalse", &InputToPassLogic::dontClearAfterFalse)
+      .field("ifNeedShow", &InputToPassLogic::ifNeedShow)
+      .field("ShowObj", &InputToPassLogic::ShowObj)
+      .field("ifNeedShowAndHide", &InputToPassLogic::ifNeedShowAndHide)
+      .field("HideObj", &InputToPassLogic::HideObj)
+      .field("maxLenth", &InputToPassLogic::maxLenth)
+      .field("is0canFirst", &InputToPassLogic::is0canFirst)
+      .field("isPointCanFirst", &InputToPassLogic::isPointCanFirst)
+      .field("isNumAnswer", &InputToPassLogic::isNumAnswer)
+      .field("isNeedChangeToBig", &InputToPassLogic::isNeedChangeToBig)
+      .field("isNeedAutoPass", &InputToPassLogic::isNeedAutoPass)
+      .field("answerLenth", &InputToPassLogic::answerLenth)
+      .field("gb", &InputToPassLogic::gb)
+      .field("islv267", &InputToPassLogic::islv267)
+      .field("lv267R", &InputToPassLogic::lv267R)
+      .field("lv267F", &InputToPassLogic::lv267F)
+      .field("isLv299", &InputToPassLogic::isLv299)
+      .field("g299", &InputToPassLogic::g299)
+      .field("img299", &InputToPassLogic::img299)
+      .method("OKBtn", &InputToPassLogic::OKBtn)
+      .method("ClearBtn", &InputToPassLogic::ClearBtn)
+      .method("Clear", &InputToPassLogic::Clear)
+      .method("NumBtn", &InputToPassLogic::NumBtn)
+      .method("Point", &InputToPassLogic::Point)
+      .method("StrBtn", &InputToPassLogic::StrBtn)
+      .method("Add", &InputToPassLogic::Add)
+      .method("Unadd", &InputToPassLogic::Unadd)
+      .method("OnValueChanged", &InputToPassLogic::OnValueChanged)
+      .method("Win", &InputToPassLogic::Win)
+      .method("ToLose", &InputToPassLogic::ToLose)
+      .method("waitForClear", &InputToPassLogic::waitForClear);
+}
+NOGGLE_COMPONENT(InputToPassLogic)
+
+}  // namespace framework
