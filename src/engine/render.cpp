@@ -62,11 +62,20 @@ Affine Renderer::worldToPixels() const {
 
 void Renderer::drawFrame() {
   ++frame_;
-  SDL_SetRenderDrawColor(sdl_, 0x1E, 0x22, 0x2B, 255);
-  SDL_RenderClear(sdl_);
-  SDL_Rect vp = viewport_;
-  SDL_SetRenderDrawColor(sdl_, 0xFF, 0xF8, 0xEC, 255);
-  SDL_RenderFillRect(sdl_, &vp);
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(sdl_, &outW, &outH);
+  // Opaque fills skip blending: on the software renderer that is ten times faster.
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+  if (viewport_.x != 0 || viewport_.y != 0 || viewport_.w != outW || viewport_.h != outH) {
+    SDL_SetRenderDrawColor(sdl_, 0x1E, 0x22, 0x2B, 255);
+    SDL_RenderClear(sdl_);
+    SDL_SetRenderDrawColor(sdl_, 0xFF, 0xF8, 0xEC, 255);
+    SDL_RenderFillRect(sdl_, &viewport_);
+  } else {
+    SDL_SetRenderDrawColor(sdl_, 0xFF, 0xF8, 0xEC, 255);
+    SDL_RenderClear(sdl_);
+  }
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   World::get().forEachLiveScene([&](Scene& s) {
     for (size_t i = 0; i < s.roots().size(); ++i) drawObject(*s.roots()[i]);
   });
@@ -124,6 +133,37 @@ void Renderer::trimCache() {
 }
 
 void Renderer::drawTextured(SDL_Texture* tex, const Affine& m, Vec2 mn, Vec2 size, Vec2 uvMin, Vec2 uvMax, SDL_Color tint) {
+  // Picture-plane rectangles go through the renderer's copy paths (fast on every backend); only skewed
+  // shapes, which a rotated child of an unevenly scaled parent can have, take the triangle path.
+  bool skewed = std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * (m.scaleX() * m.scaleY() + 1e-6f);
+  if (!skewed) {
+    float w = size.x * m.scaleX(), h = size.y * m.scaleY();
+    Vec2 centre = m.apply(mn + size * 0.5f);
+    SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    // The pixel matrix flips y, so an unmirrored object has a negative determinant here.
+    bool mirrored = (m.a * m.d - m.b * m.c) > 0;
+    // SDL turns clockwise on screen; a mirrored object is turned as its unmirrored twin, then flipped.
+    double angle = (mirrored ? -std::atan2(m.b, -m.a) : -std::atan2(-m.b, m.a)) / kDegToRad;
+    if (tex == white_) {
+      if (std::fabs(angle) < 0.01) {
+        SDL_SetRenderDrawBlendMode(sdl_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(sdl_, tint.r, tint.g, tint.b, tint.a);
+        SDL_RenderFillRectF(sdl_, &dst);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+        return;
+      }
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{static_cast<int>(std::lround(uvMin.x * tw)), static_cast<int>(std::lround(uvMin.y * th)),
+                 std::max(1, static_cast<int>(std::lround((uvMax.x - uvMin.x) * tw))),
+                 std::max(1, static_cast<int>(std::lround((uvMax.y - uvMin.y) * th)))};
+    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(tex, tint.a);
+    if (std::fabs(angle) < 0.01 && !mirrored) SDL_RenderCopyF(sdl_, tex, &src, &dst);
+    else SDL_RenderCopyExF(sdl_, tex, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    return;
+  }
   Vec2 local[4] = {mn, {mn.x + size.x, mn.y}, {mn.x, mn.y + size.y}, mn + size};
   // Texture rows run downwards while local y runs upwards.
   Vec2 uv[4] = {{uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}, {uvMin.x, uvMin.y}, {uvMax.x, uvMin.y}};

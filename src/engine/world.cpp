@@ -217,8 +217,12 @@ void World::cancelInvoke(Component* target, const std::string& method) {
 }
 
 bool World::isInvoking(const Component* target, const std::string& method) const {
-  return std::any_of(invokes_.begin(), invokes_.end(),
-                     [&](auto& v) { return v.target.get() == target && (method.empty() || v.method == method); });
+  auto matches = [&](const Invocation& v) { return v.target.get() == target && (method.empty() || v.method == method); };
+  if (std::any_of(invokes_.begin(), invokes_.end(), matches)) return true;
+  // Calls of this frame that have not run yet are still coming.
+  for (size_t i = runningDue_ + 1; i < dueNow_.size(); ++i)
+    if (matches(dueNow_[i])) return true;
+  return false;
 }
 
 void World::runInvokes() {
@@ -233,6 +237,7 @@ void World::runInvokes() {
   }
   std::sort(dueNow_.begin(), dueNow_.end(), [](auto& a, auto& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
   for (size_t i = 0; i < dueNow_.size(); ++i) {
+    runningDue_ = i;
     Invocation inv = dueNow_[i];
     Component* c = inv.target.get();
     if (!c) continue;
@@ -244,6 +249,7 @@ void World::runInvokes() {
     m->call(*c, Arg{});
   }
   dueNow_.clear();
+  runningDue_ = 0;
 }
 
 void World::startCoroutine(Component* owner, Task task) {

@@ -122,6 +122,7 @@ class World {
   std::vector<std::shared_ptr<SceneLoad>> loads_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Invocation> invokes_, dueNow_;
+  size_t runningDue_ = 0;
   std::vector<Sequence> sequences_;
   std::vector<Ref<Component>> frameComponents_;
 };
