@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/contact_sheet.h"
 #include "app/content_check.h"
 #include "app/game_setup.h"
 #include "app/options.h"
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
   engine::App game;
   if (!game.init(config)) return 2;
   app::Options opts = *options;
-  if (opts.mode == app::Mode::Shot && opts.dataDir.empty()) {
+  if ((opts.mode == app::Mode::Shot || opts.mode == app::Mode::Sheet) && opts.dataDir.empty()) {
     opts.dataDir = std::string(SDL_GetBasePath() ? SDL_GetBasePath() : "./") + "shot-data";
     opts.fresh = true;  // screenshots never touch a player's progress
   }
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
   int code = 0;
   switch (opts.mode) {
     case app::Mode::Check: code = app::checkContent(); break;
+    case app::Mode::Sheet: code = app::drawContactSheet(game, opts.sheetFirst, opts.sheetLast, opts.out); break;
     case app::Mode::Script: {
       app::Options again = opts;
       again.fresh = false;

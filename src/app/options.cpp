@@ -11,6 +11,7 @@ const char* usage() {
          "  (no mode)                 play in a window\n"
          "  --headless --script FILE  play a test script offscreen, events on stdout\n"
          "  --shot --level N --out FILE.png [--after SECONDS] [--size WxH]\n"
+         "  --sheet FIRST LAST --out FILE.png  numbered thumbnails of a range of levels\n"
          "  --check                   validate every data file\n"
          "options: --data-dir DIR --content DIR --lang en|es --country CC --now YYYY-MM-DDTHH:MM:SS\n"
          "         --seed N --test-build --fresh (start from an empty data folder) --no-audio --no-video --out FILE.png\n";
@@ -34,6 +35,13 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
     else if (a == "--shot") o.mode = Mode::Shot;
     else if (a == "--check") o.mode = Mode::Check;
+    else if (a == "--sheet") {
+      std::string last;
+      if (!value(v) || !value(last)) return std::nullopt;
+      o.mode = Mode::Sheet;
+      o.sheetFirst = std::atoi(v.c_str());
+      o.sheetLast = std::atoi(last.c_str());
+    }
     else if (a == "--out") { if (!value(o.out)) return std::nullopt; }
     else if (a == "--data-dir") { if (!value(o.dataDir)) return std::nullopt; }
     else if (a == "--content") { if (!value(o.content)) return std::nullopt; }
@@ -72,7 +80,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     if (o.script.empty()) { error = "--headless needs --script FILE"; return std::nullopt; }
     o.mode = Mode::Script;
   }
-  if (o.mode == Mode::Shot && o.out.empty()) { error = "--shot needs --out FILE.png"; return std::nullopt; }
+  if ((o.mode == Mode::Shot || o.mode == Mode::Sheet) && o.out.empty()) {
+    error = "--shot and --sheet need --out FILE.png";
+    return std::nullopt;
+  }
   if (o.mode == Mode::Play && !o.sizeGiven) { o.width = 540; o.height = 960; }
   return o;
 }

@@ -5,13 +5,14 @@
 
 namespace app {
 
-enum class Mode { Play, Script, Shot, Check };
+enum class Mode { Play, Script, Shot, Sheet, Check };
 
 struct Options {
   Mode mode = Mode::Play;
   std::string script, out, dataDir, content, lang, country, now;
   std::optional<unsigned> seed;
   int level = 1;
+  int sheetFirst = 1, sheetLast = 1;
   int width = 1080, height = 1920;
   float after = 1.0f;
   bool testBuild = false, fresh = false, noAudio = false, noVideo = false, sizeGiven = false;

@@ -130,6 +130,14 @@ void App::render() {
 
 bool App::saveScreenshot(const std::string& path) { return renderer_->saveScreenshot(path); }
 
+SurfacePtr App::grabFrame() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  SurfacePtr frame = makeSurface(w, h);
+  if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels, frame->pitch) != 0) return nullptr;
+  return frame;
+}
+
 Vec2 App::toViewport(int x, int y) const {
   int ww = 0, wh = 0, ow = 0, oh = 0;
   SDL_GetWindowSize(window_, &ww, &wh);

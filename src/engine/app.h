@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/media/surface.h"
 #include "engine/render.h"
 
 namespace engine {
@@ -32,6 +33,8 @@ class App {
   Renderer* renderer() { return renderer_.get(); }
   void requestQuit() { quit_ = true; }
   bool saveScreenshot(const std::string& path);
+  // What the output shows now, as a picture.
+  SurfacePtr grabFrame();
   static constexpr float kFixedStep = 1.0f / 60.0f;
 
  private:

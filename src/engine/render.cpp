@@ -223,6 +223,12 @@ void Renderer::drawImage(const GameObject& obj, const Image& img, const Affine& 
     tex = c->texture;
   }
   SDL_Color tint = tintOf(img.color);
+  if (auto* button = obj.getComponent<Button>(); button && button->pressed() && button->interactable) {
+    // A held button darkens a little, so every key answers the finger at once.
+    tint.r = static_cast<Uint8>(tint.r * 0.82f);
+    tint.g = static_cast<Uint8>(tint.g * 0.82f);
+    tint.b = static_cast<Uint8>(tint.b * 0.82f);
+  }
   if (img.type != ImageType::Filled || img.fillAmount >= 1) {
     drawTextured(tex, m, mn, size, {0, 0}, {1, 1}, tint);
     return;
