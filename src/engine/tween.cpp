@@ -158,6 +158,25 @@ Color lerpColor(Color a, Color b, float t) {
   return {engine::lerp(a.r, b.r, t), engine::lerp(a.g, b.g, t), engine::lerp(a.b, b.b, t), engine::lerp(a.a, b.a, t)};
 }
 Graphic* graphicOf(GameObject& o) { return o.getComponent<Graphic>(); }
+float& axisOf(Vec3& v, int axis) { return axis == 0 ? v.x : v.y; }
+
+// One coordinate of the local or world position; the other keeps whatever it is when each frame applies.
+Tween moveLocalAxis(GameObject* obj, int axis, float to, float d) {
+  return make(obj, to, d, [axis](GameObject& o) { Vec3 p = o.localPosition(); return axisOf(p, axis); },
+              [axis](GameObject& o, float a, float b, float t) {
+                Vec3 p = o.localPosition();
+                axisOf(p, axis) = engine::lerp(a, b, t);
+                o.setLocalPosition(p);
+              });
+}
+Tween moveWorldAxis(GameObject* obj, int axis, float to, float d) {
+  return make(obj, to, d, [axis](GameObject& o) { Vec3 p = o.worldPosition(); return axisOf(p, axis); },
+              [axis](GameObject& o, float a, float b, float t) {
+                Vec3 p = o.worldPosition();
+                axisOf(p, axis) = engine::lerp(a, b, t);
+                o.setWorldPosition(p);
+              });
+}
 
 }  // namespace
 
@@ -165,38 +184,14 @@ Tween moveLocal(GameObject* obj, Vec3 to, float d) {
   return make(obj, to, d, [](GameObject& o) { return o.localPosition(); },
               [](GameObject& o, Vec3 a, Vec3 b, float t) { o.setLocalPosition(lerp3(a, b, t)); });
 }
-Tween moveLocalX(GameObject* obj, float to, float d) {
-  return make(obj, to, d, [](GameObject& o) { return o.localPosition().x; }, [](GameObject& o, float a, float b, float t) {
-    Vec3 p = o.localPosition();
-    p.x = engine::lerp(a, b, t);
-    o.setLocalPosition(p);
-  });
-}
-Tween moveLocalY(GameObject* obj, float to, float d) {
-  return make(obj, to, d, [](GameObject& o) { return o.localPosition().y; }, [](GameObject& o, float a, float b, float t) {
-    Vec3 p = o.localPosition();
-    p.y = engine::lerp(a, b, t);
-    o.setLocalPosition(p);
-  });
-}
+Tween moveLocalX(GameObject* obj, float to, float d) { return moveLocalAxis(obj, 0, to, d); }
+Tween moveLocalY(GameObject* obj, float to, float d) { return moveLocalAxis(obj, 1, to, d); }
 Tween moveWorld(GameObject* obj, Vec3 to, float d) {
   return make(obj, to, d, [](GameObject& o) { return o.worldPosition(); },
               [](GameObject& o, Vec3 a, Vec3 b, float t) { o.setWorldPosition(lerp3(a, b, t)); });
 }
-Tween moveWorldX(GameObject* obj, float to, float d) {
-  return make(obj, to, d, [](GameObject& o) { return o.worldPosition().x; }, [](GameObject& o, float a, float b, float t) {
-    Vec3 p = o.worldPosition();
-    p.x = engine::lerp(a, b, t);
-    o.setWorldPosition(p);
-  });
-}
-Tween moveWorldY(GameObject* obj, float to, float d) {
-  return make(obj, to, d, [](GameObject& o) { return o.worldPosition().y; }, [](GameObject& o, float a, float b, float t) {
-    Vec3 p = o.worldPosition();
-    p.y = engine::lerp(a, b, t);
-    o.setWorldPosition(p);
-  });
-}
+Tween moveWorldX(GameObject* obj, float to, float d) { return moveWorldAxis(obj, 0, to, d); }
+Tween moveWorldY(GameObject* obj, float to, float d) { return moveWorldAxis(obj, 1, to, d); }
 Tween rotateLocal(GameObject* obj, Vec3 to, float d) {
   return make(obj, to, d, [](GameObject& o) { return o.localEuler; },
               [](GameObject& o, Vec3 a, Vec3 b, float t) { o.localEuler = lerp3(a, b, t); });
