@@ -174,11 +174,17 @@ void DragMoveBase::release() {
     sendBack();
     return;
   }
-  if (ifDoNotMoveToEnd) acceptWhereItLies();
-  else if (isNeedMoveToEnd) glideOntoGoal(moveTime).onComplete([self = engine::Ref<DragMoveBase>(this)] {
+  if (ifDoNotMoveToEnd) {
+    acceptWhereItLies();
+    return;
+  }
+  if (!isNeedMoveToEnd) {
+    acceptWithoutGlide();
+    return;
+  }
+  glideOntoGoal(moveTime).onComplete([self = engine::Ref<DragMoveBase>(this)] {
     if (self) self->settle();
   });
-  else acceptWithoutGlide();
 }
 
 void DragMoveBase::sendBack() {
