@@ -1,15 +1,19 @@
 #include "analytics/analytics_events.h"
 
-#include "engine/events.h"
+#include "analytics/app_services.h"
+#include "analytics/event_services.h"
 
 namespace analytics {
 
 void logEvent(const std::string& name, const Params& params) {
-  nlohmann::json p = nlohmann::json::object();
-  for (auto& [k, v] : params) p[k] = v;
-  engine::events::emit({{"event", "analytics"}, {"name", name}, {"params", p}});
+  // The app-services analytics takes one parameter an event: it gets one copy per parameter.
+  if (const AppServicesApp* app = AppServices::get().app())
+    for (auto& param : params) appServicesAnalytics::logEvent(app->eventsFile, name, {param});
+  eventAnalytics::logEvent(name, params);
 }
 
 Params levelGroupParam(int level) { return {{"group" + std::to_string(level / 95), std::to_string(level)}}; }
+
+void sendAttribution(const std::string& token) { attribution::trackEvent(token); }
 
 }  // namespace analytics
