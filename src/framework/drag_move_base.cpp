@@ -15,26 +15,7 @@ namespace {
 // Several goals start from this distance, so a drop with no goal to try counts as far away.
 constexpr float kNoGoalTried = 100;
 
-void lowerShield() {
-  if (auto* view = core::GameSenceViewCtr::instance; view && view->cantClick) view->cantClick->setActive(false);
-}
-
 }  // namespace
-
-// --- DropHandlers ---
-
-int DropHandlers::add(std::function<void()> handler) {
-  handlers_[++lastId_] = std::move(handler);
-  return lastId_;
-}
-
-void DropHandlers::remove(int id) { handlers_.erase(id); }
-
-void DropHandlers::call() const {
-  auto snapshot = handlers_;
-  for (auto& [id, handler] : snapshot)
-    if (handlers_.count(id)) handler();
-}
 
 // --- DragLogic ---
 
@@ -189,10 +170,10 @@ void DragMoveBase::release() {
 
 void DragMoveBase::sendBack() {
   if (!isNeedMoveToOri) {
-    lowerShield();
+    outcome::hideShield();
     return;
   }
-  glideBack(moveTime).onComplete(lowerShield);
+  glideBack(moveTime).onComplete(outcome::hideShield);
   backFeedback();
 }
 
@@ -200,18 +181,18 @@ void DragMoveBase::acceptWhereItLies() {
   markMovedToEnd();
   EndDrogToDo.call();
   if (isMoveToEndWin) win();
-  else lowerShield();
+  else outcome::hideShield();
 }
 
 void DragMoveBase::acceptWithoutGlide() {
-  lowerShield();
+  outcome::hideShield();
   EndDrogToDo.call();
   if (ifMoveToEndThenDisactive) gameObject()->setActive(false);
   if (ifMoveToEndThenCantMove) setEnabled(false);
 }
 
 void DragMoveBase::settle() {
-  lowerShield();
+  outcome::hideShield();
   markMovedToEnd();
   EndDrogToDo.call();
   if (ifMoveToEndThenColor0) fadeOut();

@@ -6,25 +6,14 @@
 #include <map>
 #include <vector>
 
+#include "engine/callback_list.h"
 #include "engine/reflect.h"
 #include "engine/tween.h"
 
 namespace framework {
 
 // Handlers that level logics add while they are active and remove when they are disabled.
-// Calling is safe while handlers come and go: one added during a call waits for the next call,
-// one removed during a call is not called any more.
-class DropHandlers {
- public:
-  int add(std::function<void()> handler);
-  void remove(int id);
-  void call() const;
-  size_t size() const { return handlers_.size(); }
-
- private:
-  std::map<int, std::function<void()>> handlers_;
-  int lastId_ = 0;
-};
+using DropHandlers = engine::CallbackList;
 
 class DragLogic : public engine::Component {
  public:

@@ -96,26 +96,6 @@ void setShown(const engine::Ref<engine::GameObject>& obj, bool shown) {
 
 }  // namespace
 
-// --- PassToDo ---
-
-int PassToDo::add(std::function<void()> handler) {
-  handlers_[++lastId_] = std::move(handler);
-  return lastId_;
-}
-
-void PassToDo::remove(int id) { handlers_.erase(id); }
-
-void PassToDo::operator()() const {
-  std::vector<int> ids;
-  for (auto& entry : handlers_) ids.push_back(entry.first);
-  for (int id : ids) {
-    auto it = handlers_.find(id);
-    if (it == handlers_.end()) continue;
-    auto handler = it->second;  // the handler may remove itself while it runs
-    handler();
-  }
-}
-
 // --- start ---
 
 void InputToPassLogic::Start() {

@@ -5,26 +5,15 @@
 #include <map>
 #include <string>
 
+#include "engine/callback_list.h"
 #include "engine/reflect.h"
 #include "engine/task.h"
 #include "engine/ui.h"
 
 namespace framework {
 
-// Handlers that run when a typed answer is accepted. A handler joins with add and leaves with the id it got
-// (ids start at 1, so 0 can mean "not joined"). Handlers may join or leave, themselves or others, while the
-// list runs: one that left is not called, one that joined waits for the next run.
-class PassToDo {
- public:
-  int add(std::function<void()> handler);
-  void remove(int id);
-  void operator()() const;
-  bool empty() const { return handlers_.empty(); }
-
- private:
-  std::map<int, std::function<void()>> handlers_;
-  int lastId_ = 0;
-};
+// Handlers that run when a typed answer is accepted.
+using PassToDo = engine::CallbackList;
 
 class InputToPassLogic : public engine::Component {
  public:

@@ -11,6 +11,10 @@ void showShield() {
   if (auto* view = core::GameSenceViewCtr::instance; view && view->cantClick) view->cantClick->setActive(true);
 }
 
+void hideShield() {
+  if (auto* view = core::GameSenceViewCtr::instance; view && view->cantClick) view->cantClick->setActive(false);
+}
+
 void playRight() {
   if (ControlSound::instance) ControlSound::instance->PlaySoundTrue();
 }

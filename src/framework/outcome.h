@@ -6,6 +6,7 @@
 namespace framework::outcome {
 
 void showShield();
+void hideShield();
 void playRight();
 void playWrong();
 void vibrateIfAllowed();

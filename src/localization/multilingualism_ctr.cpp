@@ -2,29 +2,22 @@
 
 #include "core/game_state.h"
 #include "core/stores.h"
+#include "engine/callback_list.h"
 #include "engine/platform.h"
 
 namespace localization {
 
 namespace {
 const char* kChoiceKey = "Multilingualism";
-std::map<int, std::function<void()>>& listeners() {
-  static std::map<int, std::function<void()>> l;
-  return l;
-}
-int& nextListenerId() {
-  static int id = 0;
-  return id;
+engine::CallbackList& listeners() {
+  static engine::CallbackList list;
+  return list;
 }
 }  // namespace
 
-int MultilingualismCtr::addListener(std::function<void()> fn) {
-  int id = ++nextListenerId();
-  listeners()[id] = std::move(fn);
-  return id;
-}
+int MultilingualismCtr::addListener(std::function<void()> fn) { return listeners().add(std::move(fn)); }
 
-void MultilingualismCtr::removeListener(int id) { listeners().erase(id); }
+void MultilingualismCtr::removeListener(int id) { listeners().remove(id); }
 
 void MultilingualismCtr::Awake() {
   instance = this;
@@ -49,9 +42,7 @@ void MultilingualismCtr::applyStoredChoice() {
 
 void MultilingualismCtr::ChangeLanguage() {
   applyStoredChoice();
-  auto copy = listeners();  // listeners may come and go while they are told
-  for (auto& [id, fn] : copy)
-    if (listeners().count(id)) fn();
+  listeners().call();
 }
 
 void MultilingualismCtr::describe(engine::ClassBuilder<MultilingualismCtr>& c) {
