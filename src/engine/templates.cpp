@@ -61,12 +61,22 @@ SpriteCatalog& Resources::sprites() {
   return *sprites_;
 }
 
+// Each content folder has its main catalogue, sprites.json, and may add catalogues of its own in sprites/
+// (one per batch of levels, so their art stays apart). Paths inside a catalogue are relative to its folder.
 std::vector<std::string> Resources::loadSprites() {
   std::vector<std::string> errors;
   sprites().clear();
   for (auto& d : dirs_) {
-    std::string file = d + "/sprites.json";
-    if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+    std::vector<std::string> files{d + "/sprites.json"};
+    std::vector<std::string> extra;
+    std::error_code ec;
+    for (auto& entry : std::filesystem::directory_iterator(d + "/sprites", ec))
+      if (entry.path().extension() == ".json") extra.push_back(entry.path().string());
+    std::sort(extra.begin(), extra.end());
+    files.insert(files.end(), extra.begin(), extra.end());
+    for (auto& file : files) {
+      SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+      if (!rw) continue;
       SDL_RWclose(rw);
       sprites().load(file, errors);
     }
