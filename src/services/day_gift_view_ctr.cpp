@@ -37,7 +37,8 @@ void DayGiftViewCtr::reportMissingTiles() {
 void DayGiftViewCtr::OnEnable() {
   reportMissingTiles();
   showBalance();
-  if (isInGameSence) stepDayLadder(actionName, 1);
+  // A view that stays in its scene past midnight hands out the new day's gift too.
+  if (isInGameSence && stepDayLadder(actionName, 1) != LadderMove::SameDay) isTake = false;
   index = std::clamp(core::encryptedStore().getInt(kDayGiftIndexKey, 1), 1, kLadderDays);
   bool giftTaken = core::plainStore().getInt(kDayGiftHaveKey, 0) == 1;
   layOutTiles(giftTaken);

@@ -1,0 +1,171 @@
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "core/game_state.h"
+#include "engine/templates.h"
+#include "services/feedback_links.h"
+#include "services/rate_dialog.h"
+#include "services/service_settings.h"
+#include "services/setting_view_ctr.h"
+#include "services_test_support.h"
+
+namespace {
+
+class FeedbackTest : public services_test::ServicesTest {
+ protected:
+  void SetUp() override {
+    ServicesTest::SetUp();
+    savedDirs_ = engine::Resources::get().contentDirs();
+    savedDevice_ = engine::platform::device();
+    content_ = dir_ / "content";
+    std::filesystem::create_directories(content_ / "settings");
+    engine::Resources::get().setContentDirs({content_.string()});
+    writeSettings(R"({"supportAddress": "help@example.org", "storeAddress": "https://store.example.org/",
+                      "appIdentifier": "org.example.noggle"})");
+  }
+  void TearDown() override {
+    engine::Resources::get().setContentDirs(savedDirs_);
+    engine::platform::device() = savedDevice_;
+    services::reloadServiceSettings();
+    ServicesTest::TearDown();
+  }
+  void writeSettings(const std::string& text) {
+    std::ofstream(content_ / "settings" / "services.json") << text;
+    services::reloadServiceSettings();
+  }
+  // A view object carrying the given controller, live in the world.
+  template <class C>
+  C* liveView(const std::string& name) {
+    auto obj = std::make_unique<engine::GameObject>(name);
+    auto* ctr = obj->addComponent<C>();
+    lastView_ = goLive(std::move(obj));
+    return ctr;
+  }
+
+  std::filesystem::path content_;
+  std::vector<std::string> savedDirs_;
+  engine::platform::DeviceInfo savedDevice_;
+  engine::GameObject* lastView_ = nullptr;
+};
+
+TEST_F(FeedbackTest, TheMailCarriesTheDeviceAndTheHighestUnlockedLevel) {
+  auto& device = engine::platform::device();
+  device.operatingSystem = "Android OS 13 / API-33";
+  device.model = "Pixel 7";
+  device.appVersion = "2.4.1";
+  engine::World::get().setScreenSize(1080, 2400);
+  core::plainStore().setInt(core::kLevelPlayingKey, 42);
+  core::GameState::chosenLevel = 7;  // the level being played does not matter, the progress does
+
+  const std::string br = "%0d%0a";
+  EXPECT_EQ(services::feedbackMailAddress(),
+            "mailto:help@example.org?subject=Noggle Contact&body=" + br + br + br + br + br +
+                "Please don't delete the important info below!" + br + "System Vecsion:Android OS 13 / API-33" + br +
+                "Model:Pixel 7" + br + "Screen:1080x2400" + br + "App Version:2.4.1" + br + "Level:42" + br);
+}
+
+TEST_F(FeedbackTest, TheStorePageNamesThisGame) {
+  EXPECT_EQ(services::storePageAddress(), "https://store.example.org/store/apps/details?id=org.example.noggle");
+  writeSettings(R"({"appIdentifier": ""})");
+  engine::platform::device().appIdentifier = "com.device.game";
+  EXPECT_EQ(services::storePageAddress(), "https://play.google.com/store/apps/details?id=com.device.game");
+}
+
+TEST_F(FeedbackTest, BadSettingsAreNamedAndKeepTheirDefaults) {
+  struct Case {
+    const char* file;
+    const char* error;
+  } cases[] = {
+      {"", "settings/services.json: expected a JSON object"},
+      {R"(["support@noggle.game"])", "settings/services.json: expected a JSON object"},
+      {R"({"supportAddress": "no at sign"})", "settings/services.json: supportAddress: expected a mail address"},
+      {R"({"supportAddress": 12})", "settings/services.json: supportAddress: expected a mail address"},
+      {R"({"storeAddress": "play.google.com"})", "settings/services.json: storeAddress: expected an http://"},
+      {R"({"storeAddress": "https://x.org/?a=b"})", "settings/services.json: storeAddress: expected an http://"},
+      {R"({"appIdentifier": "com..game"})", "settings/services.json: appIdentifier: expected an application"},
+      {R"({"supportEmail": "a@b.c"})", "settings/services.json: unknown setting 'supportEmail'"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(content_ / "settings" / "services.json") << c.file;
+    std::vector<std::string> errors;
+    services::ServiceSettings read = services::loadServiceSettings(errors);
+    ASSERT_EQ(errors.size(), 1u) << c.file;
+    EXPECT_EQ(errors[0].rfind(c.error, 0), 0u) << errors[0];
+    services::ServiceSettings defaults;
+    EXPECT_EQ(read.supportAddress, defaults.supportAddress) << c.file;
+    EXPECT_EQ(read.storeAddress, defaults.storeAddress) << c.file;
+    EXPECT_EQ(read.appIdentifier, defaults.appIdentifier) << c.file;
+  }
+  std::filesystem::remove(content_ / "settings" / "services.json");
+  std::vector<std::string> errors;
+  services::loadServiceSettings(errors);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("not found"), std::string::npos) << errors[0];
+}
+
+// Every way to the store page or the mail marks the game rated and hands exactly one address to the device;
+// the rating view closes after it.
+TEST_F(FeedbackTest, ContactActionsMarkRatedAndOpenOneAddress) {
+  std::vector<std::string> opened;
+  engine::platform::hooks().openUrl = [&](const std::string& a) { opened.push_back(a); };
+  auto settings = [this] { return liveView<services::SettingViewCtr>("settingView"); };
+  auto rating = [this] { return liveView<services::RateDialog>("rateView"); };
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    bool ratingView;
+    const char* addressStart;
+  } cases[] = {
+      {"settings rate", [&] { settings()->Rate(); }, false, "https://store.example.org/store/apps/details?id="},
+      {"settings mail", [&] { settings()->E_mail(); }, false, "mailto:help@example.org?subject="},
+      {"rating rate", [&] { rating()->Rate(); }, true, "https://store.example.org/"},
+      {"rating mail", [&] { rating()->E_mail(); }, true, "mailto:help@example.org?subject="},
+      {"five stars", [&] {
+         auto* dialog = rating();
+         dialog->ClickStar(5);
+         dialog->GoToGooglePlay();
+       }, true, "https://store.example.org/"},
+  };
+  for (const Case& c : cases) {
+    core::encryptedStore().setBool("rate", false);
+    events_.clear();
+    opened.clear();
+    c.act();
+    EXPECT_TRUE(core::encryptedStore().getBool("rate", false)) << c.name;
+    ASSERT_EQ(urls().size(), 1u) << c.name;
+    EXPECT_EQ(urls()[0].rfind(c.addressStart, 0), 0u) << c.name << ": " << urls()[0];
+    EXPECT_EQ(opened, urls()) << c.name;
+    if (c.ratingView) EXPECT_FALSE(lastView_->activeSelf()) << c.name << " leaves the rating view open";
+  }
+  engine::platform::hooks().openUrl = nullptr;
+}
+
+// With no star chosen the submit button only shakes the star row, on real time because the view stops the game.
+TEST_F(FeedbackTest, SubmittingNoStarShakesTheRowAndRatesNothing) {
+  auto view = std::make_unique<engine::GameObject>("rateView");
+  auto* dialog = view->addComponent<services::RateDialog>();
+  auto row = std::make_unique<engine::GameObject>("Stars");
+  row->anchoredPosition = {0, 50};
+  dialog->allStar = view->addChild(std::move(row));
+  goLive(std::move(view));
+  engine::World::get().setTimeScale(0);
+
+  dialog->GoToGooglePlay();
+  float furthest = 0;
+  for (int i = 0; i < 30; ++i) {
+    frames(1);
+    furthest = std::max(furthest, std::abs(dialog->allStar->localPosition().x - dialog->v3.x));
+  }
+  EXPECT_NEAR(furthest, 2.0f, 0.5f);
+  EXPECT_FLOAT_EQ(dialog->allStar->localPosition().x, dialog->v3.x);
+  EXPECT_FLOAT_EQ(dialog->allStar->localPosition().y, dialog->v3.y);
+  EXPECT_TRUE(dialog->gameObject()->activeSelf());
+  EXPECT_FALSE(core::encryptedStore().textOf("rate").has_value());
+  EXPECT_TRUE(urls().empty());
+  engine::World::get().setTimeScale(1);
+}
+
+}  // namespace
