@@ -71,14 +71,14 @@ TEST_F(DayGiftTest, CompactViewPaysAtOnceWithoutFlight) {
   for (int day = 1; day <= services::kLadderDays; ++day) {
     auto tile = std::make_unique<engine::GameObject>("Day" + std::to_string(day));
     ctr->bg.push_back(tile->addComponent<engine::Image>());
-    for (const char* part : {"Gift", "Tick", "Todays", "Days", "Hint"}) {
-      auto child = std::make_unique<engine::GameObject>(part);
-      if (std::string(part) == "Tick") ctr->duiGou.push_back(child->addComponent<engine::Image>());
+    for (const char* piece : {"Gift", "Tick", "Todays", "Days", "Hint"}) {
+      auto child = std::make_unique<engine::GameObject>(piece);
+      if (std::string(piece) == "Tick") ctr->duiGou.push_back(child->addComponent<engine::Image>());
       auto* raw = tile->addChild(std::move(child));
-      if (std::string(part) == "Gift") ctr->weiLingQu.push_back(raw);
-      if (std::string(part) == "Todays") ctr->todays.push_back(raw);
-      if (std::string(part) == "Days") ctr->days.push_back(raw);
-      if (std::string(part) == "Hint") ctr->hints.push_back(raw);
+      if (std::string(piece) == "Gift") ctr->weiLingQu.push_back(raw);
+      if (std::string(piece) == "Todays") ctr->todays.push_back(raw);
+      if (std::string(piece) == "Days") ctr->days.push_back(raw);
+      if (std::string(piece) == "Hint") ctr->hints.push_back(raw);
     }
     view->addChild(std::move(tile));
   }
