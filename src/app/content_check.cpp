@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/templates.h"
+#include "services/service_settings.h"
 
 namespace app {
 
@@ -43,6 +44,8 @@ int checkContent() {
   int files = 1;
   for (const char* folder : {"LevelPrefab", "Views", "Scenes", "Pieces"}) checkTemplates(folder, errors, files);
   checkTextRecords(errors, files);
+  services::loadServiceSettings(errors);
+  ++files;
   for (auto& e : errors) std::printf("error: %s\n", e.c_str());
   int levels = 0;
   for (int n = 1; n <= 332; ++n) levels += engine::Templates::get().exists("LevelPrefab/" + std::to_string(n));

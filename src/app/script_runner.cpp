@@ -28,9 +28,20 @@ using Json = nlohmann::json;
 
 constexpr float kExpectTimeout = 10.0f;
 
-struct Failure {
-  std::string reason;
-};
+// The text of a line after its first n words, with its own spacing (one separating space dropped).
+std::string textAfterWords(const std::string& line, int n) {
+  size_t at = 0;
+  for (int i = 0; i < n; ++i) {
+    at = line.find_first_not_of(" \t", at);
+    if (at == std::string::npos) return "";
+    at = line.find_first_of(" \t", at);
+    if (at == std::string::npos) return "";
+  }
+  std::string rest = line.substr(at + 1);
+  while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\r')) rest.pop_back();
+  return rest;
+}
+
 
 class Runner {
  public:
@@ -47,7 +58,7 @@ class Runner {
   }
 
   // Runs one step; returns an empty string when it held, else why not.
-  std::string run(const std::vector<std::string>& w);
+  std::string run(const std::vector<std::string>& w, const std::string& line);
   void frames(int n) {
     for (int i = 0; i < n; ++i) app_.step(engine::App::kFixedStep);
   }
@@ -64,6 +75,7 @@ class Runner {
   engine::App& app_;
   std::function<void()> setupAgain_;
   std::vector<Json> events_;
+  std::string rest_;     // the step's line after its first three words, spaces kept (texts to expect)
   size_t mark_ = 0;      // events before this index belong to earlier expectations
   Vec2 fingers_[10];
 };
@@ -150,6 +162,23 @@ std::string Runner::expect(const std::vector<std::string>& w) {
   else if (what == "sound" && w.size() == 3) {
     std::string name = w[2];
     holds = eventNamed("sound", [name](const Json& e) { return e.value("name", "") == name; });
+  } else if (what == "sound" && w.size() == 4 && w[3] == "muted") {
+    std::string name = w[2];
+    holds = eventNamed("sound", [name](const Json& e) { return e.value("name", "") == name && e.value("muted", false); });
+  } else if (what == "analytics" && (w.size() == 3 || w.size() == 5)) {
+    std::string name = w[2], param = w.size() == 5 ? w[3] : "", value = w.size() == 5 ? w[4] : "";
+    holds = eventNamed("analytics", [name, param, value](const Json& e) {
+      if (e.value("name", "") != name) return false;
+      if (param.empty()) return true;
+      const Json& params = e.contains("params") ? e["params"] : Json::object();
+      return params.contains(param) && params[param].is_string() && params[param].get<std::string>() == value;
+    });
+  } else if (what == "attribution" && w.size() == 3) {
+    std::string token = w[2];
+    holds = eventNamed("attribution", [token](const Json& e) { return e.value("token", "") == token; });
+  } else if (what == "url" && w.size() == 3) {
+    std::string address = w[2];
+    holds = eventNamed("url", [address](const Json& e) { return e.value("address", "") == address; });
   } else if (what == "vibrate") holds = eventNamed("vibrate", any);
   else if (what == "scene" && w.size() == 3) {
     int index = std::atoi(w[2].c_str());
@@ -166,10 +195,10 @@ std::string Runner::expect(const std::vector<std::string>& w) {
     };
   } else if (what == "stored" && w.size() >= 4) {
     std::string key = w[2], value = w[3];
-    holds = [key, value] { return core::storedText(key) == value; };
+    // "(none)" expects a key that holds nothing.
+    holds = [key, value] { return core::storedText(key) == (value == "(none)" ? "" : value); };
   } else if (what == "text" && w.size() >= 4) {
-    std::string path = w[2], value;
-    for (size_t i = 3; i < w.size(); ++i) value += (i > 3 ? " " : "") + w[i];
+    std::string path = w[2], value = rest_;
     holds = [this, path, value] {
       auto* obj = object(path);
       auto* text = obj ? obj->getComponent<engine::Text>() : nullptr;
@@ -186,7 +215,8 @@ std::string Runner::expect(const std::vector<std::string>& w) {
   return "did not hold within 10 s";
 }
 
-std::string Runner::run(const std::vector<std::string>& w) {
+std::string Runner::run(const std::vector<std::string>& w, const std::string& line) {
+  rest_ = textAfterWords(line, 3);
   const std::string& cmd = w[0];
   auto& in = engine::Input::get();
   std::string why;
@@ -377,7 +407,7 @@ int runScript(engine::App& app, const std::string& path, const std::string& scre
     std::string line = lines[i].substr(0, lines[i].find('#'));
     auto w = words(line);
     if (w.empty()) continue;
-    std::string why = runner.run(w);
+    std::string why = runner.run(w, line);
     if (why.empty()) continue;
     ok = false;
     std::cerr << path << ":" << i + 1 << ": " << lines[i] << ": " << why << "\n";
