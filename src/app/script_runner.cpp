@@ -366,7 +366,7 @@ std::string Runner::run(const std::vector<std::string>& w, const std::string& li
     if (!field) return "no text field has the focus";
     std::string text;
     for (size_t i = 1; i < w.size(); ++i) text += (i > 1 ? " " : "") + w[i];
-    field->typeText(text);
+    if (field->reachable()) field->typeText(text);  // a covered field does not take the keys, as in the game
     frames(1);
     return "";
   }

@@ -161,7 +161,9 @@ void App::handleKey(const SDL_KeyboardEvent& k, bool down) {
   if (down && !k.repeat) {
     InputField* field = InputField::focused();
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) Input::get().pressBack();
-    else if (field && key == SDLK_BACKSPACE) field->backspace();
+    else if (field && key == SDLK_BACKSPACE) {
+      if (field->reachable()) field->backspace();
+    }
     else if (field && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) field->unfocus();
     else if (key == SDLK_F1) toggleHelp();
     else if (!field && key == SDLK_u) tilt_ = tilt_.y > 0 ? Vec3{0, -1, 0} : Vec3{0, 1, 0};
@@ -230,7 +232,7 @@ void App::handleEvent(const SDL_Event& e) {
     case SDL_KEYDOWN: handleKey(e.key, true); break;
     case SDL_KEYUP: handleKey(e.key, false); break;
     case SDL_TEXTINPUT:
-      if (InputField* f = InputField::focused()) f->typeText(e.text.text);
+      if (InputField* f = InputField::focused(); f && f->reachable()) f->typeText(e.text.text);
       break;
     default: break;
   }

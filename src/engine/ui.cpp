@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/media/sprite_catalog.h"
+#include "engine/input.h"
 #include "engine/platform.h"
 #include "engine/templates.h"
 #include "engine/world.h"
@@ -104,6 +105,15 @@ size_t utf8Length(const std::string& s) {
 }  // namespace
 
 InputField* InputField::focused() { return focusedField().get(); }
+
+bool InputField::reachable() const {
+  GameObject* self = gameObject();
+  Vec2 centre = self->worldMatrix().apply(self->rectMin() + self->rectSize() * 0.5f);
+  GameObject* hit = Input::get().raycast(Input::worldToScreen({centre.x, centre.y, 0}));
+  for (GameObject* o = hit; o; o = o->parent())
+    if (o == self) return true;
+  return false;
+}
 
 void InputField::focus() {
   focusedField() = this;

@@ -106,6 +106,9 @@ class InputField : public Component {
   void typeText(const std::string& utf8);
   void backspace();
   static InputField* focused();
+  // Whether a tap on the field's centre would reach it: the keyboard types into it only then, so a shield
+  // or a view over it holds the keyboard back as it holds fingers back.
+  bool reachable() const;
   void focus();
   void unfocus();
 
