@@ -124,6 +124,7 @@ Renderer::Cached* Renderer::texture(const std::string& key, const std::function<
 
 void Renderer::trimCache() {
   if (frame_ % 60 != 0) return;
+  lastDrawnSize_.clear();  // forgets images that are gone; the ones still drawn settle again next frame
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (frame_ - it->second.lastUsed > kCacheFrames) {
       SDL_DestroyTexture(it->second.texture);
@@ -216,7 +217,14 @@ void Renderer::drawImage(const GameObject& obj, const Image& img, const Affine& 
   }
   SDL_Texture* tex = white_;
   if (const SpriteDef* def = img.sprite.def) {
-    int w = bucket(size.x * m.scaleX()), h = bucket(size.y * m.scaleY());
+    // A picture drawn at the same size as last frame is rasterised at exactly that size (an unscaled copy is
+    // the fastest draw); one that is changing size (a pop-in, a pulse) uses a few stepped sizes instead.
+    int exactW = std::max(1, static_cast<int>(std::lround(size.x * m.scaleX())));
+    int exactH = std::max(1, static_cast<int>(std::lround(size.y * m.scaleY())));
+    auto& last = lastDrawnSize_[&img];
+    bool steady = last.first == exactW && last.second == exactH;
+    last = {exactW, exactH};
+    int w = steady ? exactW : bucket(size.x * m.scaleX()), h = steady ? exactH : bucket(size.y * m.scaleY());
     std::string key = "s|" + def->name + "|" + std::to_string(w) + "x" + std::to_string(h);
     Cached* c = texture(key, [&] { return rasterizeSprite(*def, w, h).release(); });
     if (!c) return;

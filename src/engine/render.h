@@ -53,6 +53,7 @@ class Renderer {
   Vec2 nudge_;
   long frame_ = 0;
   std::map<std::string, Cached> cache_;
+  std::map<const Image*, std::pair<int, int>> lastDrawnSize_;
   SDL_Texture* white_ = nullptr;
 };
 
