@@ -65,68 +65,76 @@ void filled(engine::Image* image, engine::FillMethod method, float amount) {
   image->fillAmount = amount;
 }
 
-struct ClipWords {
-  std::string title, tip;
-};
+void addCard(GameObject* root, const std::string& title, const std::string& tip, HouseVideo& clip) {
+  GameObject* logo = part(root, "Logo", {0, -300}, {688, 256});
+  anchor(logo, {0.5f, 1});
+  paint(logo, "logo_noggle");
+  GameObject* card = part(root, "Card", {0, -40}, {900, 860});
+  paint(card, "panel_view");
+  card->localScale = {0.6f, 0.6f, 1};  // pops up when the clip starts
+  GameObject* bulb = part(card, "Bulb", {0, 210}, {210, 280});
+  paint(bulb, "bulb_on");
+  write(part(card, "Title", {0, -20}, {820, 90}), title, 56, Color::fromHex(0x4C7BF4), true);
+  write(part(card, "Tip", {0, -230}, {800, 280}), tip, 50, Color::fromHex(0x2E3440), false);
+  clip.card = card;
+  clip.bulb = bulb;
+}
 
-std::unique_ptr<GameObject> buildClip(const ClipWords& words, int seconds) {
+void addCountdown(GameObject* root, HouseVideo& clip) {
+  GameObject* timer = part(root, "Countdown", {-110, -110}, {150, 150});
+  anchor(timer, {1, 1});
+  paint(timer, "white_disc", kFaint);
+  GameObject* ring = stretched(timer, "Ring");
+  filled(paint(ring, "white_disc", Color::fromHex(0x3DBE7A)), engine::FillMethod::Radial360, 1);
+  paint(part(timer, "Hole", {0, 0}, {116, 116}), "white_disc", kBackdrop);
+  clip.countdown = write(stretched(timer, "Seconds"), std::to_string(clip.seconds), 60, Color{}, true);
+  clip.timer = timer;
+  clip.ring = ring;
+}
+
+void addCloseButton(GameObject* root, HouseVideo& clip) {
+  GameObject* close = part(root, "Close", {110, -110}, {110, 110});
+  anchor(close, {0, 1});
+  paint(close, "white_disc")->raycastTarget = true;
+  paint(part(close, "Cross", {0, 0}, {80, 80}), "icon_close");
+  engine::Ref<HouseVideo> self(&clip);
+  close->addComponent<engine::Button>()->clickListeners.push_back([self] {
+    if (self) self->Close();
+  });
+  clip.closeButton = close;
+}
+
+void addProgressBar(GameObject* root, HouseVideo& clip) {
+  GameObject* bar = part(root, "Progress", {0, 160}, {900, 28});
+  anchor(bar, {0.5f, 0});
+  paint(bar, "loading_track", kFaint);
+  GameObject* fill = stretched(bar, "Fill");
+  filled(paint(fill, "loading_fill"), engine::FillMethod::Horizontal, 0);
+  clip.progress = fill;
+}
+
+void addReward(GameObject* root, HouseVideo& clip) {
+  GameObject* reward = part(root, "Reward", {0, -40}, {640, 420});
+  reward->setActive(false);
+  paint(reward, "win_burst");
+  paint(part(reward, "Hint", {0, 0}, {220, 220}), "btn_hint");
+  write(part(reward, "Plus", {250, -180}, {220, 130}), "+1", 96, Color{}, true);
+  clip.reward = reward;
+}
+
+std::unique_ptr<GameObject> buildClip(const std::string& title, const std::string& tip, int seconds) {
   auto root = std::make_unique<GameObject>("HouseVideo");
   root->setActive(false);
   root->addComponent<engine::Canvas>();
   root->addComponent<core::AllViewTool>()->isSonView = true;  // over every view: Back waits for the clip
   auto* clip = root->addComponent<HouseVideo>();
   clip->seconds = seconds;
-
   paint(stretched(root.get(), "Backdrop"), nullptr, kBackdrop)->raycastTarget = true;  // nothing below takes taps
-  GameObject* logo = part(root.get(), "Logo", {0, -300}, {688, 256});
-  anchor(logo, {0.5f, 1});
-  paint(logo, "logo_noggle");
-
-  GameObject* card = part(root.get(), "Card", {0, -40}, {900, 860});
-  paint(card, "panel_view");
-  card->localScale = {0.6f, 0.6f, 1};
-  GameObject* bulb = part(card, "Bulb", {0, 210}, {210, 280});
-  paint(bulb, "bulb_on");
-  write(part(card, "Title", {0, -20}, {820, 90}), words.title, 56, Color::fromHex(0x4C7BF4), true);
-  write(part(card, "Tip", {0, -230}, {800, 280}), words.tip, 50, Color::fromHex(0x2E3440), false);
-
-  GameObject* timer = part(root.get(), "Countdown", {-110, -110}, {150, 150});
-  anchor(timer, {1, 1});
-  paint(timer, "white_disc", kFaint);
-  GameObject* ring = stretched(timer, "Ring");
-  filled(paint(ring, "white_disc", Color::fromHex(0x3DBE7A)), engine::FillMethod::Radial360, 1);
-  paint(part(timer, "Hole", {0, 0}, {116, 116}), "white_disc", kBackdrop);
-  engine::Text* countdown = write(stretched(timer, "Seconds"), std::to_string(seconds), 60, Color{}, true);
-
-  GameObject* close = part(root.get(), "Close", {110, -110}, {110, 110});
-  anchor(close, {0, 1});
-  paint(close, "white_disc")->raycastTarget = true;
-  paint(part(close, "Cross", {0, 0}, {80, 80}), "icon_close");
-  engine::Ref<HouseVideo> self(clip);
-  close->addComponent<engine::Button>()->clickListeners.push_back([self] {
-    if (self) self->Close();
-  });
-
-  GameObject* bar = part(root.get(), "Progress", {0, 160}, {900, 28});
-  anchor(bar, {0.5f, 0});
-  paint(bar, "loading_track", kFaint);
-  GameObject* progress = stretched(bar, "Fill");
-  filled(paint(progress, "loading_fill"), engine::FillMethod::Horizontal, 0);
-
-  GameObject* reward = part(root.get(), "Reward", {0, -40}, {640, 420});
-  reward->setActive(false);
-  paint(reward, "win_burst");
-  paint(part(reward, "Hint", {0, 0}, {220, 220}), "btn_hint");
-  write(part(reward, "Plus", {215, -150}, {220, 130}), "+1", 96, Color{}, true);
-
-  clip->countdown = countdown;
-  clip->timer = timer;
-  clip->ring = ring;
-  clip->progress = progress;
-  clip->card = card;
-  clip->bulb = bulb;
-  clip->reward = reward;
-  clip->closeButton = close;
+  addCard(root.get(), title, tip, *clip);
+  addCountdown(root.get(), *clip);
+  addCloseButton(root.get(), *clip);
+  addProgressBar(root.get(), *clip);
+  addReward(root.get(), *clip);
   return root;
 }
 
@@ -144,26 +152,32 @@ void HouseVideo::end(bool completed) {
   if (finished) finished(completed);
 }
 
-engine::Task HouseVideo::play() {
+void HouseVideo::startMotion() {
   using engine::Ease;
-  namespace tween = engine::tween;
   float length = static_cast<float>(seconds);
-  tween::scaleTo(card.get(), {1, 1, 1}, 0.35f).ease(Ease::OutBack).unscaled();
-  tween::scaleTo(bulb.get(), {1.08f, 1.08f, 1}, 0.6f).ease(Ease::InOutSine).loops(-1, true).unscaled();
-  tween::fillTo(ring.get(), 0, length).ease(Ease::Linear).unscaled();
-  tween::fillTo(progress.get(), 1, length).ease(Ease::Linear).unscaled();
+  engine::tween::scaleTo(card.get(), {1, 1, 1}, 0.35f).ease(Ease::OutBack).unscaled();
+  engine::tween::scaleTo(bulb.get(), {1.08f, 1.08f, 1}, 0.6f).ease(Ease::InOutSine).loops(-1, true).unscaled();
+  engine::tween::fillTo(ring.get(), 0, length).ease(Ease::Linear).unscaled();
+  engine::tween::fillTo(progress.get(), 1, length).ease(Ease::Linear).unscaled();
+}
+
+void HouseVideo::showReward() {
+  if (timer) timer->setActive(false);
+  if (closeButton) closeButton->setActive(false);
+  engine::tween::scaleTo(card.get(), {0, 0, 1}, 0.2f).ease(engine::Ease::InQuad).unscaled();
+  if (!reward) return;
+  reward->localScale = {0.2f, 0.2f, 1};
+  reward->setActive(true);
+  engine::tween::scaleTo(reward.get(), {1, 1, 1}, 0.35f).ease(engine::Ease::OutBack).unscaled();
+}
+
+engine::Task HouseVideo::play() {
+  startMotion();
   for (int left = seconds; left > 0; --left) {
     if (countdown) countdown->text = std::to_string(left);
     co_await engine::waitUnscaled(1);
   }
-  if (timer) timer->setActive(false);
-  if (closeButton) closeButton->setActive(false);
-  tween::scaleTo(card.get(), {0, 0, 1}, 0.2f).ease(Ease::InQuad).unscaled();
-  if (reward) {
-    reward->localScale = {0.2f, 0.2f, 1};
-    reward->setActive(true);
-    tween::scaleTo(reward.get(), {1, 1, 1}, 0.35f).ease(Ease::OutBack).unscaled();
-  }
+  showReward();
   co_await engine::waitUnscaled(kRewardShowSeconds);
   end(true);
 }
@@ -194,7 +208,7 @@ void HouseVideoClient::isRewardedVideoReady(std::function<void(bool ready)> answ
 bool HouseVideoClient::showRewardedVideo() {
   if (state_ != State::Ready) return false;
   const Words* tip = settings_.tips.empty() ? nullptr : &settings_.tips[shown_++ % settings_.tips.size()];
-  auto clip = buildClip({settings_.title.inCurrentLanguage(), tip ? tip->inCurrentLanguage() : ""}, settings_.videoSeconds);
+  auto clip = buildClip(settings_.title.inCurrentLanguage(), tip ? tip->inCurrentLanguage() : "", settings_.videoSeconds);
   clip->getComponent<HouseVideo>()->finished = [this](bool completed) { endClip(completed); };
   clip_ = engine::World::get().persistentScene().addRoot(std::move(clip));
   clip_->setActive(true);

@@ -27,6 +27,8 @@ class HouseVideo : public engine::Component {
 
  private:
   engine::Task play();
+  void startMotion();
+  void showReward();
   void end(bool completed);
   bool ended_ = false;
 };
