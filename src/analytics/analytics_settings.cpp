@@ -9,7 +9,8 @@ namespace {
 
 const char* kName = "analytics";
 
-std::map<int, std::string> readTokens(const nlohmann::json& sets, const char* set, bool withFifteen,
+// The tokens of one set, for every milestone from `from` on.
+std::map<int, std::string> readTokens(const nlohmann::json& sets, const char* set, int from,
                                       std::vector<std::string>& errors) {
   std::map<int, std::string> tokens;
   std::string where = settingsFileName(kName) + ": attributionTokens." + set;
@@ -19,7 +20,7 @@ std::map<int, std::string> readTokens(const nlohmann::json& sets, const char* se
     return tokens;
   }
   for (int milestone : kMilestones) {
-    if (milestone == 15 && !withFifteen) continue;
+    if (milestone < from) continue;
     std::string key = std::to_string(milestone);
     auto it = list->find(key);
     if (it == list->end() || !it->is_string() || it->get<std::string>().empty())
@@ -42,8 +43,8 @@ AnalyticsSettings readAnalyticsSettings(std::vector<std::string>& errors) {
   else
     settings.analyticsKey = key->get<std::string>();
   nlohmann::json sets = json->value("attributionTokens", nlohmann::json());
-  settings.firstSetTokens = readTokens(sets, "first", true, errors);
-  settings.secondSetTokens = readTokens(sets, "second", false, errors);
+  settings.firstSetTokens = readTokens(sets, "first", 15, errors);
+  settings.secondSetTokens = readTokens(sets, "second", 30, errors);
   return settings;
 }
 
