@@ -1,5 +1,7 @@
 #include "core/views.h"
 
+#include "ads/ad_manager.h"
+
 #include "analytics/analytics_events.h"
 #include "core/game_sence_ctr.h"
 #include "core/game_sence_view_ctr.h"
@@ -83,10 +85,12 @@ void WinViewCTR::OnEnable() {
 
 void WinViewCTR::OnDisable() {
   if (framework::ControlSound::instance) framework::ControlSound::instance->StopSoundWin();
+  ads::onWinViewClosed();
 }
 
 void WinViewCTR::Update(float) {
-  if (!engine::Input::get().backDown()) return;
+  // A child view (the apology, a playing video) takes the Back key first, as with every other view.
+  if (StartSceneCtr::haveSonViewNow || !engine::Input::get().backDown()) return;
   engine::Input::get().consumeBack();
   Next();
 }
