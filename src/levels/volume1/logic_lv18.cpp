@@ -1,0 +1,52 @@
+#include "levels/volume1/logic_lv18.h"
+
+#include "framework/drag_move.h"
+
+namespace levels {
+
+namespace {
+constexpr int kDropsToUnlock = 3;
+constexpr int kTapsToOpen = 3;
+}  // namespace
+
+void LogicLv18::OnEnable() {
+  engine::Ref<LogicLv18> me(this);
+  dropListener_ = framework::DragMove::EndDrogToDo.add([me] {
+    if (me) me->dropped();
+  });
+}
+
+void LogicLv18::OnDisable() {
+  framework::DragMove::EndDrogToDo.remove(dropListener_);
+  dropListener_ = 0;
+}
+
+void LogicLv18::dropped() {
+  if (++i != kDropsToUnlock || !btn) return;
+  btn->setEnabled(true);
+  btn->interactable = true;
+}
+
+void LogicLv18::Btn() {
+  if (isShaking) return;
+  if (++count > kTapsToOpen) return;
+  if (count == kTapsToOpen) {
+    if (openedBox) openedBox->setActive(true);
+    return;
+  }
+  if (!shake) return;
+  shake->ShakeAct();
+  isShaking = true;
+  Invoke("StopShaking", shake->shakeTime);
+}
+
+void LogicLv18::describe(engine::ClassBuilder<LogicLv18>& c) {
+  c.field("shake", &LogicLv18::shake)
+      .field("btn", &LogicLv18::btn)
+      .field("openedBox", &LogicLv18::openedBox)
+      .method("Btn", &LogicLv18::Btn)
+      .method("StopShaking", &LogicLv18::StopShaking);
+}
+NOGGLE_COMPONENT(LogicLv18)
+
+}  // namespace levels

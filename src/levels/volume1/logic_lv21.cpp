@@ -1,0 +1,153 @@
+#include "levels/volume1/logic_lv21.h"
+
+#include <cmath>
+
+#include "engine/input.h"
+#include "engine/tween.h"
+#include "framework/outcome.h"
+
+namespace levels {
+
+namespace {
+constexpr float kZoomSeconds = 0.5f;
+constexpr float kSameScale = 0.00001f;
+
+engine::Vec3 flat(engine::Vec2 p) { return {p.x, p.y, 0}; }
+bool began(const engine::Touch& t) { return t.phase == engine::TouchPhase::Began; }
+bool moved(const engine::Touch& t) { return t.phase == engine::TouchPhase::Moved; }
+}  // namespace
+
+void LogicLv21::Start() { mapInitScale = gameObject()->localScale; }
+
+void LogicLv21::rememberTouches() {
+  auto& in = engine::Input::get();
+  oldPosition1 = flat(in.getTouch(0).position);
+  oldPosition2 = flat(in.getTouch(1).position);
+}
+
+void LogicLv21::OnPointerDown(const engine::PointerEvent&) {
+  if (engine::Input::get().touchCount() >= 2) rememberTouches();
+}
+
+void LogicLv21::Update(float) {
+  auto& in = engine::Input::get();
+  if (isAct || in.touchCount() < 2) return;
+  engine::Touch a = in.getTouch(0), b = in.getTouch(1);
+  if (began(a) || began(b)) rememberTouches();
+  if (!moved(a) && !moved(b)) return;
+  float now = (a.position - b.position).length();
+  float before = engine::Vec3::distance(oldPosition1, oldPosition2);
+  if (now - before > 0) react(Gesture::Spread, a, b);
+  else if (now - before < 0) react(Gesture::Pinch, a, b);
+  oldPosition1 = flat(a.position);
+  oldPosition2 = flat(b.position);
+}
+
+// The finger moved since `before` mostly along +y (alongX false) or +x (alongX true).
+bool LogicLv21::fingerMovedMostly(const engine::Touch& finger, const engine::Vec3& before, bool alongX) const {
+  float dx = finger.position.x - before.x, dy = finger.position.y - before.y;
+  float along = alongX ? dx : dy, across = alongX ? dy : dx;
+  return along > 0 && along > std::fabs(across);
+}
+
+void LogicLv21::react(Gesture g, const engine::Touch& a, const engine::Touch& b) {
+  bool spread = g == Gesture::Spread;
+  if (isLv59) {
+    if (spread) zoom(0.5f, 1, &LogicLv21::zoomDone);
+    else zoom(1, 0.5f, &LogicLv21::zoomDone);
+  } else if (isLv69) {
+    if (spread) fillBar69();
+  } else if (isLv98) {
+    bool upperIsFirst = oldPosition2.y < oldPosition1.y;
+    if (spread && fingerMovedMostly(upperIsFirst ? a : b, upperIsFirst ? oldPosition1 : oldPosition2, false)) {
+      isAct = true;
+      if (lv98obj) lv98obj->setActive(true);
+      succeed();
+    }
+  } else if (isLv101) {
+    if (spread) zoom(1, 3, &LogicLv21::zoomedIn101);
+    else zoom(3, 1, &LogicLv21::zoomedOut101);
+  } else if (isLv157) {
+    if (spread) zoom(1, 2.5f, &LogicLv21::zoomedIn157);
+  } else if (isLv172) {
+    bool rightIsFirst = oldPosition1.x > oldPosition2.x;
+    if (spread && fingerMovedMostly(rightIsFirst ? a : b, rightIsFirst ? oldPosition1 : oldPosition2, true)) {
+      isAct = true;
+      if (ban) engine::tween::scaleTo(ban.get(), {1, ban->localScale.y, ban->localScale.z}, kZoomSeconds);
+      succeed();
+    }
+  } else {
+    if (spread) zoom(1, 4, &LogicLv21::zoomDone);
+    else zoom(4, 1, &LogicLv21::zoomDone);
+  }
+}
+
+void LogicLv21::zoom(float from, float to, void (LogicLv21::*completion)()) {
+  engine::GameObject* self = gameObject();
+  if ((self->localScale - mapInitScale * from).length() > kSameScale) return;
+  isAct = true;
+  engine::Ref<LogicLv21> me(this);
+  engine::tween::scaleTo(self, mapInitScale * to, kZoomSeconds).onComplete([me, completion] {
+    if (me) (me.get()->*completion)();
+  });
+}
+
+void LogicLv21::zoomedIn101() {
+  isAct = false;
+  if (!dm101) return;
+  dm101->endP = endp101;
+  dm101->isNeedMoveToEnd = true;
+}
+
+void LogicLv21::zoomedOut101() {
+  isAct = false;
+  if (!dm101) return;
+  dm101->endP = nullptr;
+  dm101->isNeedMoveToEnd = false;
+}
+
+void LogicLv21::zoomedIn157() {
+  if (g1) g1->setActive(false);
+  if (g2) g2->setActive(false);
+  if (d2) d2->setActive(true);
+  succeed();
+  gameObject()->setActive(false);
+}
+
+void LogicLv21::fillBar69() {
+  isAct = true;
+  if (cjl) engine::tween::fillTo(cjl->gameObject(), 1, kZoomSeconds);
+  if (!head) return;
+  engine::Ref<LogicLv21> me(this);
+  engine::tween::moveLocal(head.get(), {134, 345, 0}, kZoomSeconds).onComplete([me] {
+    if (me) me->succeed();
+  });
+}
+
+void LogicLv21::succeed() { framework::outcome::succeed(*this, isNeedT ? t.get() : nullptr); }
+
+void LogicLv21::ToWin() { framework::outcome::reportWin(); }
+
+void LogicLv21::describe(engine::ClassBuilder<LogicLv21>& c) {
+  c.field("isLv59", &LogicLv21::isLv59)
+      .field("isLv69", &LogicLv21::isLv69)
+      .field("isLv98", &LogicLv21::isLv98)
+      .field("isLv101", &LogicLv21::isLv101)
+      .field("isLv157", &LogicLv21::isLv157)
+      .field("isLv172", &LogicLv21::isLv172)
+      .field("cjl", &LogicLv21::cjl)
+      .field("head", &LogicLv21::head)
+      .field("lv98obj", &LogicLv21::lv98obj)
+      .field("dm101", &LogicLv21::dm101)
+      .field("endp101", &LogicLv21::endp101)
+      .field("g1", &LogicLv21::g1)
+      .field("g2", &LogicLv21::g2)
+      .field("d2", &LogicLv21::d2)
+      .field("ban", &LogicLv21::ban)
+      .field("t", &LogicLv21::t)
+      .field("isNeedT", &LogicLv21::isNeedT)
+      .method("ToWin", &LogicLv21::ToWin);
+}
+NOGGLE_COMPONENT(LogicLv21)
+
+}  // namespace levels

@@ -1,0 +1,51 @@
+#pragma once
+// Two fingers on the screen: spreading or pinching zooms the object, fills a bar, or counts as the answer,
+// depending on the level's mode. Without a mode flag (level 21) a spread zooms x4 and a pinch zooms back.
+#include "engine/input.h"
+#include "engine/reflect.h"
+#include "engine/ui.h"
+#include "framework/drag_move.h"
+
+namespace levels {
+
+class LogicLv21 : public engine::Component {
+ public:
+  bool isLv59 = false, isLv69 = false, isLv98 = false, isLv101 = false, isLv157 = false, isLv172 = false;
+  engine::Ref<engine::Image> cjl;                   // level 69: the bar that fills
+  engine::Ref<engine::GameObject> head;             // level 69: moved up on success
+  engine::Ref<engine::GameObject> lv98obj;          // level 98: shown on success
+  engine::Ref<framework::DragMove> dm101;           // level 101: the piece that snaps only while zoomed
+  engine::Ref<engine::GameObject> endp101;          // level 101: where it snaps
+  engine::Ref<engine::GameObject> g1, g2, d2;       // level 157: g1, g2 hidden and d2 shown on success
+  engine::Ref<engine::GameObject> ban;              // level 172: stretched to full width on success
+  engine::Ref<engine::GameObject> t;                // success mark
+  bool isNeedT = false;
+
+  engine::Vec3 oldPosition1, oldPosition2;  // screen positions of touches 0 and 1 at the last evaluated frame
+  engine::Vec3 mapInitScale;
+  bool isAct = false;  // a zoom is running or the level is decided: fingers are ignored
+
+  void Start() override;
+  void Update(float) override;
+  unsigned pointerHandlers() const override { return engine::kHandlesDown; }
+  void OnPointerDown(const engine::PointerEvent&) override;
+  void ToWin();
+  static void describe(engine::ClassBuilder<LogicLv21>& c);
+
+ private:
+  enum class Gesture { Spread, Pinch };
+  void react(Gesture g, const engine::Touch& a, const engine::Touch& b);
+  void rememberTouches();
+  // Zooms from `from` to `to` (multiples of the starting scale) when the object is at `from`.
+  void zoom(float from, float to, void (LogicLv21::*completion)());
+  void succeed();
+  bool fingerMovedMostly(const engine::Touch& finger, const engine::Vec3& before, bool alongX) const;
+
+  void zoomDone() { isAct = false; }
+  void zoomedIn101();
+  void zoomedOut101();
+  void zoomedIn157();
+  void fillBar69();
+};
+
+}  // namespace levels

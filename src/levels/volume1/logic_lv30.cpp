@@ -1,0 +1,49 @@
+#include "levels/volume1/logic_lv30.h"
+
+#include "framework/outcome.h"
+
+namespace levels {
+
+namespace {
+constexpr float kSwipeLength = 0.3f;      // world units the finger must travel
+constexpr float kLv176StartReach = 2.0f;  // world units from the door where a swipe may start
+constexpr float kLv298StartReach = 1.0f;
+constexpr float kWinDelay = 1.5f;         // lets the open door be seen
+}  // namespace
+
+void LogicLv30::OnPointerDown(const engine::PointerEvent& e) {
+  v = e.world;
+  float reach = isLv298 ? kLv298StartReach : kLv176StartReach;
+  ret = (isLv176 || isLv298) && engine::Vec3::distance(v, gameObject()->worldPosition()) > reach;
+}
+
+void LogicLv30::OnPointerUp(const engine::PointerEvent& e) {
+  if (ret) return;
+  float dx = e.world.x - v.x, dy = e.world.y - v.y;
+  bool right = dx > kSwipeLength, down = dy < -kSwipeLength;
+  if (isLv298) {
+    if (down) openDoor();
+    return;
+  }
+  if (!right && !(isLv176 && down)) return;
+  openDoor();
+  framework::outcome::succeed(*this, nullptr, kWinDelay);
+}
+
+void LogicLv30::openDoor() {
+  if (open) open->setActive(true);
+  if (door) door->setEnabled(false);
+}
+
+void LogicLv30::ToWin() { framework::outcome::reportWin(); }
+
+void LogicLv30::describe(engine::ClassBuilder<LogicLv30>& c) {
+  c.field("isLv176", &LogicLv30::isLv176)
+      .field("isLv298", &LogicLv30::isLv298)
+      .field("door", &LogicLv30::door)
+      .field("open", &LogicLv30::open)
+      .method("ToWin", &LogicLv30::ToWin);
+}
+NOGGLE_COMPONENT(LogicLv30)
+
+}  // namespace levels

@@ -1,0 +1,31 @@
+#pragma once
+// A swipe across a door opens it. Level 30 slides it open to the right; level 176 also takes a swipe down,
+// and level 298 only opens it downwards, leaving the win to the level's other logic. Levels 176 and 298
+// ignore a swipe that does not start on the door.
+#include "engine/reflect.h"
+#include "engine/ui.h"
+
+namespace levels {
+
+class LogicLv30 : public engine::Component {
+ public:
+  bool isLv176 = false;
+  bool isLv298 = false;
+  engine::Ref<engine::Image> door;  // the closed door
+  engine::Ref<engine::GameObject> open;
+
+  void ToWin();
+
+  unsigned pointerHandlers() const override { return engine::kHandlesDown | engine::kHandlesUp; }
+  void OnPointerDown(const engine::PointerEvent& e) override;
+  void OnPointerUp(const engine::PointerEvent& e) override;
+  static void describe(engine::ClassBuilder<LogicLv30>& c);
+
+ private:
+  void openDoor();
+
+  engine::Vec3 v;    // where the finger went down, in world units
+  bool ret = false;  // the finger went down too far from the door: its release is ignored
+};
+
+}  // namespace levels
