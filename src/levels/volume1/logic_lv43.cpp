@@ -17,9 +17,10 @@ bool LogicLv43::overTextArea() const {
   return p.x > -360 && p.x < 330 && p.y > -300 && p.y < 130;
 }
 
-// The eraser sits centred under the finger.
+// The eraser sits centred under the finger. Only rubbing that starts over the writing counts, so
+// scrubbing beside the board after a visit to it adds nothing.
 void LogicLv43::OnDrag(const engine::PointerEvent& e) {
-  if (overTextArea()) isIn = true;
+  isIn = overTextArea();
   engine::GameObject* eraser = gameObject();
   eraser->setWorldPosition({e.world.x, e.world.y, 0});
   eraser->z = 0;
