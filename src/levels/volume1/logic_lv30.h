@@ -1,7 +1,7 @@
 #pragma once
 // A swipe across a door opens it. Level 30 slides it open to the right; level 176 also takes a swipe down,
 // and level 298 only opens it downwards, leaving the win to the level's other logic. Levels 176 and 298
-// ignore a swipe that does not start on the door.
+// ignore a swipe that starts too far from the door.
 #include "engine/reflect.h"
 #include "engine/ui.h"
 
