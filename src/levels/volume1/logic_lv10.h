@@ -1,0 +1,30 @@
+#pragma once
+// Level 10: an object that hides a picture inside. Every frame the path it travels is added up (not the
+// distance from where it started), so shaking it back and forth counts; after 15 world units of travel the
+// hidden picture shows and drops out onto the scene. Moving the object is a drag logic's job, and another
+// logic of the template decides the win.
+#include "engine/reflect.h"
+#include "engine/ui.h"
+
+namespace levels {
+
+class LogicLv10 : public engine::Component {
+ public:
+  engine::Ref<engine::Image> c;           // the hidden picture, its image disabled in the template
+  engine::Ref<engine::GameObject> father;  // where the picture goes once it is out
+
+  void Start() override;
+  void Update(float dt) override;
+  static void describe(engine::ClassBuilder<LogicLv10>& c);
+
+  static constexpr float kPathToRelease = 15;  // world units
+
+ private:
+  void release();
+
+  engine::Vec3 p1, p2;  // world positions in the previous and in this frame
+  float distance = 0;
+  bool end = false;
+};
+
+}  // namespace levels
