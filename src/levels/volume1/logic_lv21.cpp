@@ -117,11 +117,13 @@ void LogicLv21::zoomedIn157() {
 void LogicLv21::fillBar69() {
   isAct = true;
   if (cjl) engine::tween::fillTo(cjl->gameObject(), 1, kZoomSeconds);
-  if (!head) return;
   engine::Ref<LogicLv21> me(this);
-  engine::tween::moveLocal(head.get(), {134, 345, 0}, kZoomSeconds).onComplete([me] {
+  auto done = [me] {
     if (me) me->succeed();
-  });
+  };
+  // The win follows the head's climb; a template without a head still wins when the bar is full.
+  if (head) engine::tween::moveLocal(head.get(), {134, 345, 0}, kZoomSeconds).onComplete(done);
+  else engine::tween::custom(gameObject(), kZoomSeconds, [](float) {}).onComplete(done);
 }
 
 void LogicLv21::succeed() { framework::outcome::succeed(*this, isNeedT ? t.get() : nullptr); }
