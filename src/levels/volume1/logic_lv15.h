@@ -1,5 +1,5 @@
 #pragma once
-// A drop swaps one picture for another (the drop's own logic decides the level).
+// A finished drop swaps one picture for another; another logic of the template decides the level.
 #include "engine/reflect.h"
 
 namespace levels {
