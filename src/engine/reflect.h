@@ -182,10 +182,50 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   }
 };
 
+// --- field copies: how a copied object takes a field value from its original ---
+// While a subtree is copied, references to objects and components inside it are pointed at their counterparts
+// in the copy; references to anything outside stay as they are.
+struct CopyMap {
+  std::map<const GameObject*, GameObject*> objects;
+  std::map<const Component*, Component*> components;
+  GameObject* object(GameObject* original) const {
+    auto it = objects.find(original);
+    return it == objects.end() ? original : it->second;
+  }
+  Component* component(Component* original) const {
+    auto it = components.find(original);
+    return it == components.end() ? original : it->second;
+  }
+};
+
+template <class T, class Enable = void>
+struct FieldCopy {
+  static void copy(T& to, const T& from, const CopyMap&) { to = from; }
+};
+template <>
+struct FieldCopy<Ref<GameObject>> {
+  static void copy(Ref<GameObject>& to, const Ref<GameObject>& from, const CopyMap& map) { to = map.object(from.get()); }
+};
+template <class C>
+struct FieldCopy<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+  static void copy(Ref<C>& to, const Ref<C>& from, const CopyMap& map) {
+    to = static_cast<C*>(map.component(from.get()));
+  }
+};
+template <class T>
+struct FieldCopy<std::vector<T>> {
+  static void copy(std::vector<T>& to, const std::vector<T>& from, const CopyMap& map) {
+    to.clear();
+    to.resize(from.size());
+    for (size_t i = 0; i < from.size(); ++i) FieldCopy<T>::copy(to[i], from[i], map);
+  }
+};
+
 // --- class descriptions ---
 struct FieldInfo {
   std::string name;
   std::function<bool(Component&, const Json&, LoadContext&, const std::string& where)> read;
+  std::function<void(Component& to, const Component& from, const CopyMap&)> copy;
 };
 struct MethodInfo {
   std::string name;
@@ -258,9 +298,15 @@ class ClassBuilder {
   template <class F, class C>
   ClassBuilder& field(const char* name, F C::*member) {
     static_assert(std::is_base_of_v<C, T>);
-    info_.fields[name] = FieldInfo{name, [member](Component& c, const Json& j, LoadContext& ctx, const std::string& where) {
-                                     return FieldCodec<F>::read(j, static_cast<C&>(static_cast<T&>(c)).*member, ctx, where);
-                                   }};
+    info_.fields[name] = FieldInfo{
+        name,
+        [member](Component& c, const Json& j, LoadContext& ctx, const std::string& where) {
+          return FieldCodec<F>::read(j, static_cast<C&>(static_cast<T&>(c)).*member, ctx, where);
+        },
+        [member](Component& to, const Component& from, const CopyMap& map) {
+          FieldCopy<F>::copy(static_cast<C&>(static_cast<T&>(to)).*member,
+                             static_cast<const C&>(static_cast<const T&>(from)).*member, map);
+        }};
     return *this;
   }
   template <class C>
@@ -307,6 +353,14 @@ struct Binding {
 };
 // Reads [{"target": path, "call": "Class.Method", "arg": value}, ...]; resolution is deferred.
 void readBindings(const Json& j, std::vector<Binding>& out, LoadContext& ctx, const std::string& where);
+
+template <>
+struct FieldCopy<Binding> {
+  static void copy(Binding& to, const Binding& from, const CopyMap& map) {
+    to = from;
+    to.target = map.component(from.target.get());
+  }
+};
 
 template <>
 struct FieldCodec<std::vector<Binding>> {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/media/sprite_catalog.h"
+#include "engine/object_copy.h"
 #include "engine/reflect.h"
 #include "engine_test_support.h"
 
@@ -245,3 +246,33 @@ const BrokenCase kBroken[] = {
 INSTANTIATE_TEST_SUITE_P(Files, BrokenTemplate, ::testing::ValuesIn(kBroken));
 
 }  // namespace
+
+// A copy of a live object is the object again: its own references and bound calls point into the copy.
+TEST_F(TemplateTest, ACopyReferencesItsOwnObjectsAndKeepsOutsideOnes) {
+  auto board = build("Prefabs/lamp_board");
+  ASSERT_TRUE(board);
+  GameObject outside("Outside");
+  board->getComponent<TestLamp>()->glow = &outside;
+  board->find("Glow")->anchoredPosition = {5, 6};
+
+  auto copy = engine::copyObject(*board);
+  auto* lamp = copy->getComponent<TestLamp>();
+  ASSERT_TRUE(lamp);
+  EXPECT_TRUE(lamp->isOn);
+  EXPECT_EQ(lamp->count, 3);
+  EXPECT_EQ(lamp->mode, LampMode::Blink);
+  EXPECT_EQ(lamp->partner.get(), copy->find("Spare")->getComponent<TestLamp>());
+  ASSERT_EQ(lamp->bulbs.size(), 3u);
+  EXPECT_EQ(lamp->bulbs[0].get(), copy->find("Glow"));
+  EXPECT_EQ(lamp->bulbs[2].get(), copy.get());
+  EXPECT_EQ(lamp->glow.get(), &outside) << "a reference outside the copied objects is kept";
+  EXPECT_EQ(copy->find("Glow")->anchoredPosition, (Vec2{5, 6})) << "the copy takes the object as it is now";
+  EXPECT_EQ(copy->find("Glow")->getComponent<engine::Image>()->sprite.def->name, "tile");
+  EXPECT_FALSE(copy->find("Spare")->activeSelf());
+  EXPECT_FALSE(copy->find("Spare")->getComponent<TestLamp>()->enabled());
+
+  copy->find("Switch")->getComponent<engine::Button>()->click();
+  EXPECT_FALSE(lamp->isOn) << "the copy's button calls the copy's lamp";
+  EXPECT_EQ(copy->find("Spare")->getComponent<TestLamp>()->said, "on");
+  EXPECT_TRUE(board->getComponent<TestLamp>()->isOn) << "the original is untouched";
+}

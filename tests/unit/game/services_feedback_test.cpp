@@ -138,7 +138,9 @@ TEST_F(FeedbackTest, ContactActionsMarkRatedAndOpenOneAddress) {
     ASSERT_EQ(urls().size(), 1u) << c.name;
     EXPECT_EQ(urls()[0].rfind(c.addressStart, 0), 0u) << c.name << ": " << urls()[0];
     EXPECT_EQ(opened, urls()) << c.name;
-    if (c.ratingView) EXPECT_FALSE(lastView_->activeSelf()) << c.name << " leaves the rating view open";
+    if (c.ratingView) {
+      EXPECT_FALSE(lastView_->activeSelf()) << c.name << " leaves the rating view open";
+    }
   }
   engine::platform::hooks().openUrl = nullptr;
 }
