@@ -37,6 +37,12 @@ void LogicLv14::hop() {
       });
 }
 
+// A held rival stands on the spot, so the player sees the finger is doing it.
+void LogicLv14::OnPointerDown(const engine::PointerEvent&) {
+  isStop = true;
+  if (!isTt) show(s1);
+}
+
 void LogicLv14::Update(float dt) {
   if (isStopAll) return;
   if (gameObject()->localPosition().x >= kFinishX) {

@@ -32,7 +32,7 @@ class LogicLv14 : public engine::Component {
   void Start() override;
   void Update(float dt) override;
   unsigned pointerHandlers() const override { return engine::kHandlesDown | engine::kHandlesUp; }
-  void OnPointerDown(const engine::PointerEvent&) override { isStop = true; }
+  void OnPointerDown(const engine::PointerEvent&) override;
   void OnPointerUp(const engine::PointerEvent&) override { isStop = false; }
   static void describe(engine::ClassBuilder<LogicLv14>& c);
 
