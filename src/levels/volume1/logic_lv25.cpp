@@ -1,10 +1,9 @@
 #include "levels/volume1/logic_lv25.h"
 
 #include <algorithm>
-#include <memory>
 
+#include "engine/object_copy.h"
 #include "engine/tween.h"
-#include "framework/motion/fading_self.h"
 #include "framework/outcome.h"
 
 namespace levels {
@@ -14,57 +13,6 @@ constexpr float kStepSeconds = 1.0f;
 const engine::Color kRainCloud{0.8f, 0.8f, 0.8f, 1};
 const engine::Color kOpaqueWhite{1, 1, 1, 1};
 constexpr float kSlideBy = -80;
-
-void copyGraphic(const engine::Graphic& from, engine::Graphic& to) {
-  to.color = from.color;
-  to.raycastTarget = from.raycastTarget;
-}
-
-// A new object that looks like `original`: its rectangle, pictures, texts and pop-in, with its children.
-std::unique_ptr<engine::GameObject> copyLook(const engine::GameObject& original) {
-  auto copy = std::make_unique<engine::GameObject>(original.name());
-  copy->anchorMin = original.anchorMin;
-  copy->anchorMax = original.anchorMax;
-  copy->pivot = original.pivot;
-  copy->sizeDelta = original.sizeDelta;
-  copy->anchoredPosition = original.anchoredPosition;
-  copy->localEuler = original.localEuler;
-  copy->localScale = original.localScale;
-  if (auto* image = original.getComponent<engine::Image>()) {
-    auto* to = copy->addComponent<engine::Image>();
-    copyGraphic(*image, *to);
-    to->sprite = image->sprite;
-    to->type = image->type;
-    to->fillMethod = image->fillMethod;
-    to->fillOrigin = image->fillOrigin;
-    to->fillAmount = image->fillAmount;
-    to->fillClockwise = image->fillClockwise;
-    to->preserveAspect = image->preserveAspect;
-  }
-  if (auto* text = original.getComponent<engine::Text>()) {
-    auto* to = copy->addComponent<engine::Text>();
-    copyGraphic(*text, *to);
-    to->text = text->text;
-    to->fontSize = text->fontSize;
-    to->alignment = text->alignment;
-    to->bold = text->bold;
-    to->wrap = text->wrap;
-    to->bestFit = text->bestFit;
-    to->minSize = text->minSize;
-    to->lineSpacing = text->lineSpacing;
-  }
-  if (auto* pop = original.getComponent<framework::FadingSelf>()) {
-    auto* to = copy->addComponent<framework::FadingSelf>();
-    to->isNeedFading = pop->isNeedFading;
-    to->isNeedBig = pop->isNeedBig;
-  }
-  for (auto& child : original.children()) {
-    auto childCopy = copyLook(*child);
-    childCopy->setActive(child->activeSelf());
-    copy->addChild(std::move(childCopy));
-  }
-  return copy;
-}
 }  // namespace
 
 void LogicLv25::OnEnable() {
@@ -102,7 +50,7 @@ void LogicLv25::BtnAnm(engine::GameObject* tr) {
 
 void LogicLv25::markPlace(const engine::GameObject& place) {
   if (!_true || !p) return;
-  auto mark = copyLook(*_true);
+  auto mark = engine::copyObject(*_true);
   mark->localScale = {1, 1, 1};
   mark->setActive(false);
   engine::GameObject* placed = p->addChild(std::move(mark));
