@@ -1,7 +1,6 @@
 #include "core/views.h"
 
 #include "ads/ad_manager.h"
-
 #include "analytics/analytics_events.h"
 #include "core/game_sence_ctr.h"
 #include "core/game_sence_view_ctr.h"

@@ -44,11 +44,15 @@ void succeed(engine::Component& logic, engine::GameObject* mark, float winDelay,
   playRight();
 }
 
-void failFeedback(engine::GameObject* mark) {
-  markRetry();
+void wrongFeedback(engine::GameObject* mark) {
   replayMark(mark);
   vibrateIfAllowed();
   playWrong();
+}
+
+void failFeedback(engine::GameObject* mark) {
+  markRetry();
+  wrongFeedback(mark);
 }
 
 void failAndRestart(engine::Component& logic, engine::GameObject* mark, float loseDelay, const char* method) {

@@ -16,7 +16,9 @@ void replayMark(engine::GameObject* mark);
 
 // Success: mark on, shield up, `method` (ToWin) after the delay, right sound.
 void succeed(engine::Component& logic, engine::GameObject* mark, float winDelay = 0.8f, const char* method = "ToWin");
-// A wrong action that lets the player go on.
+// The feedback of a wrong action: the mark replays, a rumble where allowed, the wrong sound.
+void wrongFeedback(engine::GameObject* mark);
+// A wrong action that lets the player go on: the level counts as tried more than once, then the feedback.
 void failFeedback(engine::GameObject* mark);
 // A wrong action that restarts the level: feedback, shield up, `method` (ToLose) after the delay.
 void failAndRestart(engine::Component& logic, engine::GameObject* mark, float loseDelay = 1.0f, const char* method = "ToLose");

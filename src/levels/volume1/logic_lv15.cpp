@@ -1,22 +1,8 @@
 #include "levels/volume1/logic_lv15.h"
 
-#include "framework/drag_move.h"
-
 namespace levels {
 
-void LogicLv15::OnEnable() {
-  engine::Ref<LogicLv15> me(this);
-  dropListener_ = framework::DragMove::EndDrogToDo.add([me] {
-    if (me) me->swapPictures();
-  });
-}
-
-void LogicLv15::OnDisable() {
-  framework::DragMove::EndDrogToDo.remove(dropListener_);
-  dropListener_ = 0;
-}
-
-void LogicLv15::swapPictures() {
+void LogicLv15::onDrop() {
   if (gt) gt->setActive(false);
   if (shit) shit->setActive(true);
 }

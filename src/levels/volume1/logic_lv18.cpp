@@ -1,7 +1,5 @@
 #include "levels/volume1/logic_lv18.h"
 
-#include "framework/drag_move.h"
-
 namespace levels {
 
 namespace {
@@ -9,19 +7,7 @@ constexpr int kDropsToUnlock = 3;
 constexpr int kTapsToOpen = 3;
 }  // namespace
 
-void LogicLv18::OnEnable() {
-  engine::Ref<LogicLv18> me(this);
-  dropListener_ = framework::DragMove::EndDrogToDo.add([me] {
-    if (me) me->dropped();
-  });
-}
-
-void LogicLv18::OnDisable() {
-  framework::DragMove::EndDrogToDo.remove(dropListener_);
-  dropListener_ = 0;
-}
-
-void LogicLv18::dropped() {
+void LogicLv18::onDrop() {
   if (++i != kDropsToUnlock || !btn) return;
   btn->setEnabled(true);
   btn->interactable = true;

@@ -1,12 +1,13 @@
 #pragma once
 // Three drops unlock a box; tapped, it shakes twice and opens on the third tap.
 #include "engine/reflect.h"
+#include "framework/drag_move.h"
 #include "engine/ui.h"
 #include "framework/motion/shake.h"
 
 namespace levels {
 
-class LogicLv18 : public engine::Component {
+class LogicLv18 : public framework::DragMoveDropListener {
  public:
   engine::Ref<framework::Shake> shake;
   engine::Ref<engine::Button> btn;             // the box's button, switched off until the third drop
@@ -14,16 +15,13 @@ class LogicLv18 : public engine::Component {
 
   void Btn();
   void StopShaking() { isShaking = false; }
-  void OnEnable() override;
-  void OnDisable() override;
   static void describe(engine::ClassBuilder<LogicLv18>& c);
 
  private:
-  void dropped();
+  void onDrop() override;
   int i = 0;      // drops counted
   int count = 0;  // box taps counted
   bool isShaking = false;
-  int dropListener_ = 0;
 };
 
 }  // namespace levels

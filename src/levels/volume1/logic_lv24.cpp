@@ -12,9 +12,7 @@ void LogicLv24::OnPointerUp(const engine::PointerEvent&) {
   if (!ct || ct->pass) return;
   ct->setHeld(point(), false);
   if (!f) return;
-  framework::outcome::replayMark(f.get());
-  framework::outcome::vibrateIfAllowed();
-  framework::outcome::playWrong();
+  framework::outcome::wrongFeedback(f.get());
 }
 
 void LogicLv24::describe(engine::ClassBuilder<LogicLv24>& c) {

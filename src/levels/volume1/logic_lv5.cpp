@@ -4,7 +4,6 @@
 
 #include "engine/tween.h"
 #include "engine/world.h"
-#include "framework/drag_move.h"
 #include "framework/outcome.h"
 
 namespace levels {
@@ -13,18 +12,6 @@ namespace {
 constexpr float kGrowth = 1.1f;
 constexpr float kGrowSeconds = 0.5f;
 }  // namespace
-
-void LogicLv5::Start() {
-  engine::Ref<LogicLv5> self(this);
-  dropListener_ = framework::DragMove::EndDrogToDo.add([self] {
-    if (self) self->FunctionLv5();
-  });
-}
-
-void LogicLv5::OnDisable() {
-  if (dropListener_) framework::DragMove::EndDrogToDo.remove(dropListener_);
-  dropListener_ = 0;
-}
 
 bool LogicLv5::canEat(engine::GameObject* fish) const {
   if (!fish || !bigW) return false;
@@ -63,9 +50,7 @@ void LogicLv5::Lv5Button() {
     framework::outcome::succeed(*this, _true.get());
     return;
   }
-  framework::outcome::replayMark(_false.get());
-  framework::outcome::vibrateIfAllowed();
-  framework::outcome::playWrong();
+  framework::outcome::wrongFeedback(_false.get());
 }
 
 void LogicLv5::ToWin() { framework::outcome::reportWin(); }
