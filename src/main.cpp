@@ -6,6 +6,7 @@
 
 #include "app/contact_sheet.h"
 #include "app/content_check.h"
+#include "app/filmstrip.h"
 #include "app/game_setup.h"
 #include "app/options.h"
 #include "app/script_runner.h"
@@ -52,7 +53,8 @@ int main(int argc, char** argv) {
   engine::App game;
   if (!game.init(config)) return 2;
   app::Options opts = *options;
-  if ((opts.mode == app::Mode::Shot || opts.mode == app::Mode::Sheet) && opts.dataDir.empty()) {
+  bool picture = opts.mode == app::Mode::Shot || opts.mode == app::Mode::Sheet || opts.mode == app::Mode::Strip;
+  if (picture && opts.dataDir.empty()) {
     opts.dataDir = std::string(SDL_GetBasePath() ? SDL_GetBasePath() : "./") + "shot-data";
     opts.fresh = true;  // screenshots never touch a player's progress
   }
@@ -60,19 +62,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
+  app::Options again = opts;
+  again.fresh = false;
+  auto setupAgain = [again, &error] { app::setupGame(again, true, error); };  // a script's `reboot`
   int code = 0;
   switch (opts.mode) {
     case app::Mode::Check: code = app::checkContent(); break;
     case app::Mode::Sheet: code = app::drawContactSheet(game, opts.sheetFirst, opts.sheetLast, opts.out); break;
-    case app::Mode::Script: {
-      app::Options again = opts;
-      again.fresh = false;
-      code = app::runScript(game, opts.script, opts.out, [again, &error] { app::setupGame(again, true, error); });
+    case app::Mode::Script:
+      code = app::runScript(game, opts.script, opts.out, setupAgain);
       break;
-    }
+    case app::Mode::Strip: code = app::drawFilmstrip(game, opts, setupAgain); break;
     case app::Mode::Shot:
-      app::startGame();
-      game.step(engine::App::kFixedStep);
+      app::startForPictures(game);
       app::openLevel(opts.level);
       for (int i = 0, n = static_cast<int>(opts.after / engine::App::kFixedStep); i < n; ++i) game.step(engine::App::kFixedStep);
       game.step(engine::App::kFixedStep);

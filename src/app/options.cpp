@@ -12,6 +12,8 @@ const char* usage() {
          "  --headless --script FILE  play a test script offscreen, events on stdout\n"
          "  --shot --level N --out FILE.png [--after SECONDS] [--size WxH]\n"
          "  --sheet FIRST LAST --out FILE.png  numbered thumbnails of a range of levels\n"
+         "  --strip --level N [--script FILE] --from SECONDS --every SECONDS --frames K --out FILE.png\n"
+         "                            K frames of a level side by side, each with its time\n"
          "  --check                   validate every data file\n"
          "options: --data-dir DIR --content DIR --lang en|es --country CC --now YYYY-MM-DDTHH:MM:SS\n"
          "         --seed N --test-build --fresh (start from an empty data folder) --no-audio --no-video --out FILE.png\n";
@@ -35,6 +37,15 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
     else if (a == "--shot") o.mode = Mode::Shot;
     else if (a == "--check") o.mode = Mode::Check;
+    else if (a == "--strip") o.mode = Mode::Strip;
+    else if (a == "--from" || a == "--every") {
+      if (!value(v)) return std::nullopt;
+      (a == "--from" ? o.stripFrom : o.stripEvery) = static_cast<float>(std::atof(v.c_str()));
+    }
+    else if (a == "--frames") {
+      if (!value(v)) return std::nullopt;
+      o.stripFrames = std::atoi(v.c_str());
+    }
     else if (a == "--sheet") {
       std::string last;
       if (!value(v) || !value(last)) return std::nullopt;
@@ -80,8 +91,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     if (o.script.empty()) { error = "--headless needs --script FILE"; return std::nullopt; }
     o.mode = Mode::Script;
   }
-  if ((o.mode == Mode::Shot || o.mode == Mode::Sheet) && o.out.empty()) {
-    error = "--shot and --sheet need --out FILE.png";
+  if ((o.mode == Mode::Shot || o.mode == Mode::Sheet || o.mode == Mode::Strip) && o.out.empty()) {
+    error = "--shot, --sheet and --strip need --out FILE.png";
     return std::nullopt;
   }
   if (o.mode == Mode::Play && !o.sizeGiven) { o.width = 540; o.height = 960; }

@@ -5,7 +5,7 @@
 
 namespace app {
 
-enum class Mode { Play, Script, Shot, Sheet, Check };
+enum class Mode { Play, Script, Shot, Sheet, Strip, Check };
 
 struct Options {
   Mode mode = Mode::Play;
@@ -15,6 +15,8 @@ struct Options {
   int sheetFirst = 1, sheetLast = 1;
   int width = 1080, height = 1920;
   float after = 1.0f;
+  float stripFrom = 0.0f, stripEvery = 0.1f;
+  int stripFrames = 8;
   bool testBuild = false, fresh = false, noAudio = false, noVideo = false, sizeGiven = false;
 };
 

@@ -45,10 +45,11 @@ std::string textAfterWords(const std::string& line, int n) {
 
 class Runner {
  public:
-  Runner(engine::App& app, std::function<void()> setupAgain) : app_(app), setupAgain_(std::move(setupAgain)) {
+  Runner(engine::App& app, std::function<void()> setupAgain, const ScriptHooks& hooks)
+      : app_(app), setupAgain_(std::move(setupAgain)), hooks_(hooks) {
     engine::events::setSink([this](const Json& e) {
       events_.push_back(e);
-      std::cout << e.dump() << "\n";
+      if (hooks_.printEvents) std::cout << e.dump() << "\n";
     });
     engine::log::setSink([](const std::string& line) { engine::events::emit({{"event", "log"}, {"text", line}}); });
   }
@@ -60,7 +61,10 @@ class Runner {
   // Runs one step; returns an empty string when it held, else why not.
   std::string run(const std::vector<std::string>& w, const std::string& line);
   void frames(int n) {
-    for (int i = 0; i < n; ++i) app_.step(engine::App::kFixedStep);
+    for (int i = 0; i < n; ++i) {
+      app_.step(engine::App::kFixedStep);
+      if (hooks_.afterFrame) hooks_.afterFrame();
+    }
   }
   void seconds(float s) { frames(std::max(1, static_cast<int>(std::lround(s / engine::App::kFixedStep)))); }
 
@@ -74,6 +78,7 @@ class Runner {
 
   engine::App& app_;
   std::function<void()> setupAgain_;
+  const ScriptHooks& hooks_;
   std::vector<Json> events_;
   std::string rest_;     // the step's line after its first three words, spaces kept (texts to expect)
   size_t mark_ = 0;      // events before this index belong to earlier expectations
@@ -225,6 +230,7 @@ std::string Runner::run(const std::vector<std::string>& w, const std::string& li
   if (cmd == "expect") return expect(w);
   if (cmd == "level" && needs(2)) {
     openLevel(std::atoi(w[1].c_str()));
+    if (hooks_.levelOpened) hooks_.levelOpened();
     frames(2);
     return "";
   }
@@ -391,7 +397,7 @@ std::vector<std::string> scriptOptions(const std::string& path) {
 }
 
 int runScript(engine::App& app, const std::string& path, const std::string& screenshotOut,
-              const std::function<void()>& setupAgain) {
+              const std::function<void()>& setupAgain, const ScriptHooks& hooks) {
   std::ifstream file(path);
   if (!file) {
     std::cerr << "cannot read script " << path << "\n";
@@ -399,9 +405,10 @@ int runScript(engine::App& app, const std::string& path, const std::string& scre
   }
   std::vector<std::string> lines;
   for (std::string line; std::getline(file, line);) lines.push_back(line);
-  Runner runner(app, setupAgain);
+  Runner runner(app, setupAgain, hooks);
   startGame();
   runner.frames(1);
+  if (hooks.beforeSteps) hooks.beforeSteps();
   bool ok = true;
   for (size_t i = 0; i < lines.size() && ok; ++i) {
     std::string line = lines[i].substr(0, lines[i].find('#'));
