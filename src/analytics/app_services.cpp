@@ -1,16 +1,15 @@
 #include "analytics/app_services.h"
 
-#include <fstream>
-
 #include "analytics/event_services.h"
+#include "engine/media/file_access.h"
 
 namespace analytics {
 
 namespace {
 // What the platform needs: somewhere to keep its events. Empty when available, else why not.
 std::string dependencyStatus(const std::string& eventsFile) {
-  std::ofstream probe(eventsFile, std::ios::app);
-  return probe ? "" : "cannot write " + eventsFile;
+  std::string why;
+  return engine::appendToFile(eventsFile, "", why) ? "" : "cannot write " + eventsFile + " (it " + why + ")";
 }
 }  // namespace
 

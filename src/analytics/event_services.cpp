@@ -1,11 +1,11 @@
 #include "analytics/event_services.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "core/stores.h"
 #include "engine/events.h"
 #include "engine/log.h"
+#include "engine/media/file_access.h"
 #include "engine/platform.h"
 
 namespace analytics {
@@ -22,12 +22,8 @@ Json paramsJson(const Params& params) {
 
 void appendLine(const std::string& path, Json line) {
   line["t"] = engine::platform::localEpochSeconds();
-  std::ofstream out(path, std::ios::app);
-  if (!out) {
-    engine::log::errorOnce("analytics: cannot write " + path);
-    return;
-  }
-  out << line.dump() << '\n';
+  std::string why;
+  if (!engine::appendToFile(path, line.dump() + '\n', why)) engine::log::errorOnce("analytics: cannot write " + path + " (it " + why + ")");
 }
 
 const char* levelName(ServiceLogLevel level) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <sstream>
@@ -15,6 +14,7 @@
 #include "engine/events.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/media/file_access.h"
 #include "engine/platform.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -390,19 +390,22 @@ std::vector<std::string> words(const std::string& line) {
 }  // namespace
 
 std::vector<std::string> scriptOptions(const std::string& path) {
-  std::ifstream file(path);
+  const auto text = engine::readWholeFile(path);
+  std::istringstream file(text.value_or(""));
   std::string first;
-  if (!file || !std::getline(file, first) || first.rfind("#!", 0) != 0) return {};
+  if (!std::getline(file, first) || first.rfind("#!", 0) != 0) return {};
   return words(first.substr(2));
 }
 
 int runScript(engine::App& app, const std::string& path, const std::string& screenshotOut,
               const std::function<void()>& setupAgain, const ScriptHooks& hooks) {
-  std::ifstream file(path);
-  if (!file) {
-    std::cerr << "cannot read script " << path << "\n";
+  std::string whyNot;
+  const auto text = engine::readWholeFile(path, whyNot);
+  if (!text) {
+    std::cerr << "script " << path << " " << whyNot << "\n";
     return 2;
   }
+  std::istringstream file(*text);
   std::vector<std::string> lines;
   for (std::string line; std::getline(file, line);) lines.push_back(line);
   Runner runner(app, setupAgain, hooks);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/log.h"
+#include "engine/media/file_access.h"
 #include "engine/media/sprite_catalog.h"
 
 namespace engine {
@@ -23,10 +24,7 @@ void Resources::setContentDirs(std::vector<std::string> dirs) { dirs_ = std::mov
 std::optional<std::string> Resources::findFile(const std::string& rel) const {
   for (auto& d : dirs_) {
     std::string full = d + "/" + rel;
-    if (SDL_RWops* rw = SDL_RWFromFile(full.c_str(), "rb")) {
-      SDL_RWclose(rw);
-      return full;
-    }
+    if (fileExists(full)) return full;
   }
   return std::nullopt;
 }
@@ -34,12 +32,10 @@ std::optional<std::string> Resources::findFile(const std::string& rel) const {
 std::optional<std::string> Resources::readFile(const std::string& rel) const {
   auto full = findFile(rel);
   if (!full) return std::nullopt;
-  size_t size = 0;
-  void* data = SDL_LoadFile(full->c_str(), &size);
-  if (!data) return std::nullopt;
-  std::string out(static_cast<char*>(data), size);
-  SDL_free(data);
-  return out;
+  std::string why;
+  auto bytes = readWholeFile(*full, why);
+  if (!bytes) log::errorOnce(*full + " " + why);
+  return bytes;
 }
 
 std::optional<std::string> Resources::readText(const std::string& resourcePath) const {
@@ -74,12 +70,8 @@ std::vector<std::string> Resources::loadSprites() {
       if (entry.path().extension() == ".json") extra.push_back(entry.path().string());
     std::sort(extra.begin(), extra.end());
     files.insert(files.end(), extra.begin(), extra.end());
-    for (auto& file : files) {
-      SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-      if (!rw) continue;
-      SDL_RWclose(rw);
-      sprites().load(file, errors);
-    }
+    for (auto& file : files)
+      if (fileExists(file)) sprites().load(file, errors);
   }
   return errors;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/log.h"
+#include "engine/media/file_access.h"
 
 namespace engine {
 namespace {
@@ -16,12 +17,14 @@ struct FreeChunk {
   void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 };
 
-// Length of the clip in milliseconds, or nullopt when the file is not a readable WAV.
-std::optional<Uint64> wavLengthMs(const std::string& path) {
+SDL_RWops* readable(const std::string& bytes) { return SDL_RWFromConstMem(bytes.data(), int(bytes.size())); }
+
+// Length of the clip in milliseconds, or nullopt when the bytes are not a readable WAV.
+std::optional<Uint64> wavLengthMs(const std::string& wav) {
   SDL_AudioSpec spec;
   Uint8* samples = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &samples, &bytes)) return std::nullopt;
+  if (!SDL_LoadWAV_RW(readable(wav), 1, &spec, &samples, &bytes)) return std::nullopt;
   SDL_FreeWAV(samples);
   const Uint64 bytesPerSecond = Uint64(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
   if (bytesPerSecond == 0) return std::nullopt;
@@ -32,6 +35,7 @@ std::optional<Uint64> wavLengthMs(const std::string& path) {
 
 struct AudioSource::Clip {
   std::string path;
+  std::string wav;
   bool loop = false;
   Uint64 lengthMs = 0;
   bool started = false;
@@ -54,7 +58,7 @@ struct AudioSource::Clip {
 
   bool prepareForDevice() {
     if (chunk && chunkGeneration == Audio::deviceGeneration()) return true;
-    chunk.reset(Mix_LoadWAV(path.c_str()));
+    chunk.reset(Mix_LoadWAV_RW(readable(wav), 1));
     chunkGeneration = Audio::deviceGeneration();
     if (!chunk) log::errorOnce("audio: cannot prepare " + path + " for the sound device: " + SDL_GetError());
     return chunk != nullptr;
@@ -72,13 +76,16 @@ AudioSource& AudioSource::operator=(AudioSource&& other) noexcept = default;
 
 bool AudioSource::load(const std::string& path, bool loop) {
   clip_.reset();
-  const auto lengthMs = wavLengthMs(path);
+  std::string why;
+  auto wav = readWholeFile(path, why);
+  const auto lengthMs = wav ? wavLengthMs(*wav) : std::nullopt;
   if (!lengthMs) {
-    log::errorOnce("audio: cannot load " + path + ": " + SDL_GetError());
+    log::errorOnce("audio: cannot load " + path + ": " + (wav ? SDL_GetError() : why));
     return false;
   }
   auto clip = std::make_unique<Clip>();
   clip->path = path;
+  clip->wav = std::move(*wav);
   clip->loop = loop;
   clip->lengthMs = *lengthMs;
   if (Audio::available() && !clip->prepareForDevice()) return false;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/log.h"
+#include "engine/media/file_access.h"
 #include "engine/media/sprite_catalog.h"
 #include "engine/media/text_rasterizer.h"
 
@@ -32,16 +34,28 @@ SurfacePtr decodeFailed(const SpriteDef& def, const char* what, int w, int h) {
   return placeholder(w, h);
 }
 
+// The picture's bytes go through the file layer, so only a regular file of sensible size is decoded.
+SurfacePtr decodeFile(const SpriteDef& def, const std::function<SDL_Surface*(SDL_RWops*)>& decode) {
+  std::string why;
+  const auto bytes = readWholeFile(def.source, why);
+  if (!bytes) {
+    SDL_SetError("%s %s", def.source.c_str(), why.c_str());
+    return nullptr;
+  }
+  SDL_RWops* memory = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+  SurfacePtr picture = memory ? toArgb(decode(memory)) : nullptr;
+  if (memory) SDL_RWclose(memory);
+  return picture;
+}
+
 SurfacePtr rasterizeSvg(const SpriteDef& def, int w, int h) {
-  SDL_RWops* file = SDL_RWFromFile(def.source.c_str(), "rb");
-  SurfacePtr picture = file ? toArgb(IMG_LoadSizedSVG_RW(file, w, h)) : nullptr;
-  if (file) SDL_RWclose(file);
+  SurfacePtr picture = decodeFile(def, [w, h](SDL_RWops* file) { return IMG_LoadSizedSVG_RW(file, w, h); });
   if (!picture) return decodeFailed(def, "draw the SVG", w, h);
   return fitExactly(std::move(picture), w, h);
 }
 
 SurfacePtr rasterizePng(const SpriteDef& def, int w, int h) {
-  SurfacePtr picture = toArgb(IMG_Load(def.source.c_str()));
+  SurfacePtr picture = decodeFile(def, [](SDL_RWops* file) { return IMG_Load_RW(file, 0); });
   if (!picture) return decodeFailed(def, "decode the PNG", w, h);
   return fitExactly(std::move(picture), w, h);
 }

@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include "engine/log.h"
+#include "engine/media/file_access.h"
 #include "engine/prefs/pref_value.h"
 #include "engine/prefs/store_files.h"
 
@@ -13,6 +14,8 @@ namespace {
 constexpr char kKeyContext[crypto_kdf_CONTEXTBYTES + 1] = "NogPrefs";
 constexpr std::uint64_t kNameKeyId = 1;
 constexpr std::uint64_t kValueKeyId = 2;
+// A secret file longer than this is not ours; it is refused before it is read.
+constexpr size_t kSecretFileLimit = 4096;
 constexpr size_t kSealOverhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
 
 unsigned char* bytesOf(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
@@ -33,7 +36,7 @@ EncryptedPrefs::EncryptedPrefs(std::string filePath, std::string secretPath) : f
 
 void EncryptedPrefs::useSecret(const std::string& secretPath) {
   std::string why;
-  auto secret = prefs::readWholeFile(secretPath, why);
+  auto secret = readWholeFile(secretPath, why, kSecretFileLimit);
   if (secret && secret->size() != crypto_kdf_KEYBYTES) {
     why = "has the wrong size";
     secret.reset();

@@ -3,7 +3,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -77,21 +76,6 @@ bool writePrivateFile(const std::string& path, const std::string& bytes, std::st
   why = error.message();
   fs::remove(temporary, error);
   return false;
-}
-
-std::optional<std::string> readWholeFile(const std::string& path, std::string& why) {
-  if (!exists(path)) {
-    why = "is missing";
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes;
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in.is_open() || in.bad()) {
-    why = "is unreadable";
-    return std::nullopt;
-  }
-  return bytes;
 }
 
 }  // namespace engine::prefs

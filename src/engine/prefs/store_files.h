@@ -13,7 +13,4 @@ std::optional<std::string> moveAside(const std::string& path);
 // one step so a crash never leaves half a file. On failure returns false and says why.
 bool writePrivateFile(const std::string& path, const std::string& bytes, std::string& why);
 
-// The whole file, or nullopt with why ("is missing", "is unreadable").
-std::optional<std::string> readWholeFile(const std::string& path, std::string& why);
-
 }  // namespace engine::prefs

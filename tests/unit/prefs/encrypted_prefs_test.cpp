@@ -112,6 +112,10 @@ TEST_F(EncryptedPrefsTest, LostOrBrokenSecretKeepsTheStoreAsideAndStartsFromDefa
   const std::vector<std::pair<const char*, std::function<void()>>> breakages = {
       {"secret deleted", [&] { fs::remove(secret()); }},
       {"secret cut short", [&] { fs::resize_file(secret(), 5); }},
+      {"secret is a folder", [&] { fs::remove(secret()); fs::create_directory(secret()); }},
+      {"secret is a pipe", [&] { fs::remove(secret()); ASSERT_EQ(::mkfifo(secret().c_str(), 0600), 0); }},
+      {"secret links to an endless device", [&] { fs::remove(secret()); fs::create_symlink("/dev/zero", secret()); }},
+      {"secret is a 2 GB sparse file", [&] { fs::resize_file(secret(), std::uintmax_t(2) << 30); }},
   };
   for (const auto& [name, breakSecret] : breakages) {
     SCOPED_TRACE(name);
