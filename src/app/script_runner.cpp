@@ -209,6 +209,9 @@ std::string Runner::expect(const std::vector<std::string>& w) {
       auto* text = obj ? obj->getComponent<engine::Text>() : nullptr;
       return text && text->text == value;
     };
+  } else if (what == "time" && w.size() == 3 && (w[2] == "stopped" || w[2] == "running")) {
+    bool stopped = w[2] == "stopped";
+    holds = [stopped] { return (engine::World::get().timeScale() == 0) == stopped; };
   } else {
     return "unknown expectation '" + what + "'";
   }

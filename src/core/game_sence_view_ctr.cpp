@@ -33,7 +33,7 @@ void GameSenceViewCtr::QuitViewBtn() { engine::World::get().loadSceneAsync(1); }
 void GameSenceViewCtr::QuitViewBtnCt() { engine::platform::quitApplication(); }
 
 void GameSenceViewCtr::Update(float) {
-  if (StartSceneCtr::haveViewNow || (cantClick && cantClick->activeSelf())) return;
+  if (StartSceneCtr::haveViewNow || StartSceneCtr::haveSonViewNow || (cantClick && cantClick->activeSelf())) return;
   if (engine::Input::get().backDown()) Quit();
 }
 

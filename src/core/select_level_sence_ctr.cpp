@@ -32,7 +32,7 @@ void SelectLevelSenceCtr::Update(float) {
     if (hintAdd) hintAdd->setActive(balance == 0);
     hintCount->text = balance == 0 ? "" : "x" + std::to_string(balance);
   }
-  if (!StartSceneCtr::haveViewNow && engine::Input::get().backDown()) open(quitView);
+  if (!StartSceneCtr::haveViewNow && !StartSceneCtr::haveSonViewNow && engine::Input::get().backDown()) open(quitView);
 }
 
 void SelectLevelSenceCtr::describe(engine::ClassBuilder<SelectLevelSenceCtr>& c) {

@@ -26,34 +26,43 @@ void emitView(engine::GameObject* view, bool open) {
 void AllViewTool::CloseBtn() { gameObject()->setActive(false); }
 
 void AllViewTool::OnEnable() {
-  if (isSonView) {
-    StartSceneCtr::haveSonViewNow = true;
-  } else {
-    if (isStopGame) engine::World::get().setTimeScale(0);
-    StartSceneCtr::haveViewNow = true;
-  }
+  openViews_.emplace_back(this);
+  refreshFlags();
   emitView(gameObject(), true);
 }
 
 void AllViewTool::OnDisable() {
-  if (isSonView) {
-    StartSceneCtr::haveSonViewNow = false;
-  } else {
-    if (isStopGame) engine::World::get().setTimeScale(1);
-    StartSceneCtr::haveViewNow = false;
-  }
+  std::erase_if(openViews_, [this](const engine::Ref<AllViewTool>& v) { return !v || v.get() == this; });
+  refreshFlags();
   emitView(gameObject(), false);
 }
 
-void AllViewTool::Update(float) {
-  if (!isUseBackClose || !engine::Input::get().backDown()) return;
-  // The topmost child view closes first; a parent only while no child is open.
-  if (StartSceneCtr::haveSonViewNow && isSonView) {
-    engine::Input::get().consumeBack();
-    CloseBtn();
-    return;
+void AllViewTool::refreshFlags() {
+  std::erase_if(openViews_, [](const engine::Ref<AllViewTool>& v) { return !v; });
+  bool view = false, sonView = false, stopsGame = false;
+  for (auto& v : openViews_) {
+    sonView = sonView || v->isSonView;
+    view = view || !v->isSonView;
+    stopsGame = stopsGame || (!v->isSonView && v->isStopGame);
   }
-  if (StartSceneCtr::haveSonViewNow) return;
+  StartSceneCtr::haveViewNow = view;
+  StartSceneCtr::haveSonViewNow = sonView;
+  engine::World::get().setTimeScale(stopsGame ? 0 : 1);
+}
+
+AllViewTool* AllViewTool::topmost() {
+  for (auto it = openViews_.rbegin(); it != openViews_.rend(); ++it)
+    if (*it) return it->get();
+  return nullptr;
+}
+
+bool AllViewTool::isTopmost(const engine::GameObject* view) {
+  auto* tool = view ? view->getComponent<AllViewTool>() : nullptr;
+  return !tool || tool == topmost();
+}
+
+void AllViewTool::Update(float) {
+  if (!isUseBackClose || this != topmost() || !engine::Input::get().backDown()) return;
   engine::Input::get().consumeBack();
   CloseBtn();
 }
@@ -88,8 +97,8 @@ void WinViewCTR::OnDisable() {
 }
 
 void WinViewCTR::Update(float) {
-  // A child view (the apology, a playing video) takes the Back key first, as with every other view.
-  if (StartSceneCtr::haveSonViewNow || !engine::Input::get().backDown()) return;
+  // A view over it (the apology, a playing video, a rating view) takes the Back key first.
+  if (!AllViewTool::isTopmost(gameObject()) || !engine::Input::get().backDown()) return;
   engine::Input::get().consumeBack();
   Next();
 }

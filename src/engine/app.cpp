@@ -160,7 +160,7 @@ void App::handleKey(const SDL_KeyboardEvent& k, bool down) {
   SDL_Keycode key = k.keysym.sym;
   if (down && !k.repeat) {
     InputField* field = InputField::focused();
-    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) Input::get().pressBack();
+    if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !closeHelp()) Input::get().pressBack();
     else if (field && key == SDLK_BACKSPACE) {
       if (field->reachable()) field->backspace();
     }
@@ -185,6 +185,7 @@ void App::handleEvent(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) layoutViewport();
       break;
     case SDL_MOUSEBUTTONDOWN: {
+      if (closeHelp()) break;  // the click that closes the help reaches nothing behind it
       Vec2 p = toViewport(e.button.x, e.button.y);
       if (e.button.button == SDL_BUTTON_LEFT) {
         leftDown_ = true;
@@ -224,6 +225,7 @@ void App::handleEvent(const SDL_Event& e) {
       // Real touchscreens: fingers after the desktop stand-ins.
       int id = 2 + static_cast<int>(e.tfinger.fingerId % 64);
       Vec2 p{e.tfinger.x * viewport_.w, (1 - e.tfinger.y) * viewport_.h};
+      if (e.type == SDL_FINGERDOWN && closeHelp()) break;
       if (e.type == SDL_FINGERDOWN) in.fingerDown(id, p);
       else if (e.type == SDL_FINGERMOTION) in.fingerMove(id, p);
       else in.fingerUp(id);
@@ -236,6 +238,13 @@ void App::handleEvent(const SDL_Event& e) {
       break;
     default: break;
   }
+}
+
+bool App::closeHelp() {
+  GameObject* help = World::get().persistentScene().findRoot("ControlsHelp");
+  if (!help || !help->activeSelf()) return false;
+  help->setActive(false);
+  return true;
 }
 
 void App::toggleHelp() {

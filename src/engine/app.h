@@ -44,6 +44,7 @@ class App {
   Vec2 toViewport(int x, int y) const;
   void updateDesktopGestures();
   void toggleHelp();
+  bool closeHelp();  // true when the help was open
 
   AppConfig config_;
   SDL_Window* window_ = nullptr;

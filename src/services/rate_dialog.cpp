@@ -35,13 +35,18 @@ void RateDialog::GoToGooglePlay() {
     close();
     return;
   }
-  // Game time: the reward lands a second after the view has closed and the game runs again.
-  if (isIndia) Invoke("GiveRatingReward", kRewardDelay);
+  if (isIndia) payRewardLater();
   rateInStore();
   close();
 }
 
-void RateDialog::GiveRatingReward() { core::GameState::hint.ChangeValue(kRatingReward); }
+// The reward's timer belongs to no object, so a player who leaves the level within that second still gets it;
+// it runs on real time, as a view still open must not hold it back.
+void RateDialog::payRewardLater() {
+  engine::tween::custom(nullptr, kRewardDelay, [](float) {}).unscaled().onComplete([] {
+    core::GameState::hint.ChangeValue(kRatingReward);
+  });
+}
 
 void RateDialog::Rate() {
   rateInStore();
@@ -76,8 +81,7 @@ void RateDialog::describe(engine::ClassBuilder<RateDialog>& c) {
       .method("ClickStar", &RateDialog::ClickStar)
       .method("GoToGooglePlay", &RateDialog::GoToGooglePlay)
       .method("Rate", &RateDialog::Rate)
-      .method("E_mail", &RateDialog::E_mail)
-      .method("GiveRatingReward", &RateDialog::GiveRatingReward);
+      .method("E_mail", &RateDialog::E_mail);
 }
 NOGGLE_COMPONENT(RateDialog)
 

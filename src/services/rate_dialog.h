@@ -18,13 +18,13 @@ class RateDialog : public engine::Component {
   void GoToGooglePlay();
   void Rate();
   void E_mail();
-  void GiveRatingReward();
 
   void OnEnable() override;
   static void describe(engine::ClassBuilder<RateDialog>& c);
 
  private:
   void nudgeStarRow();
+  void payRewardLater();
   void close();
 };
 
