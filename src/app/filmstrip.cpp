@@ -8,7 +8,6 @@
 #include "app/contact_sheet.h"
 #include "app/game_setup.h"
 #include "app/script_runner.h"
-#include "core/stores.h"
 #include "engine/app.h"
 
 namespace app {
@@ -74,7 +73,6 @@ int drawFilmstrip(engine::App& app, const Options& o, const std::function<void()
     startForPictures(app);
     open();
   } else {
-    core::encryptedStore().setBool("rate", true);  // as on the contact sheet: no rating offer over the level
     ScriptHooks hooks;
     hooks.beforeSteps = open;
     hooks.levelOpened = [&] { taker.levelOpened(); };

@@ -111,7 +111,7 @@ void App::layoutViewport() {
 }
 
 void App::step(float seconds) {
-  updateDesktopGestures();
+  if (!config_.headless) updateDesktopGestures();  // headless, the acceleration is the script's to set
   platform::advanceClock(seconds);
   World::get().step(seconds);
   if (nudgeLeft_ > 0) {
