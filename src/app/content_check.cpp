@@ -17,6 +17,7 @@ void checkTemplates(const std::string& folder, std::vector<std::string>& errors,
     std::string path = folder + "/" + name;
     ++count;
     if (folder == "Scenes" && name != "services") templates.instantiateScene(path, errors);
+    else if (folder == "Pieces") templates.instantiate(path, errors, engine::Templates::Checks::Skip);
     else templates.instantiate(path, errors);
   }
 }

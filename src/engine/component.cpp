@@ -27,6 +27,11 @@ void Component::Invoke(const std::string& method, float delaySeconds) { World::g
 void Component::CancelInvoke(const std::string& method) { World::get().cancelInvoke(this, method); }
 void Component::CancelInvoke() { World::get().cancelInvoke(this, ""); }
 bool Component::IsInvoking(const std::string& method) const { return World::get().isInvoking(this, method); }
+void Component::invokeByPointer(MemberIdentity method, std::function<void(Component&)> call, float delaySeconds) {
+  World::get().invoke(this, std::move(method), std::move(call), delaySeconds);
+}
+void Component::cancelByPointer(const MemberIdentity& method) { World::get().cancelInvoke(this, method); }
+bool Component::invokingByPointer(const MemberIdentity& method) const { return World::get().isInvoking(this, method); }
 void Component::StartCoroutine(Task task) { World::get().startCoroutine(this, std::move(task)); }
 void Component::StopAllCoroutines() { World::get().stopCoroutines(this); }
 

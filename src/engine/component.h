@@ -1,9 +1,12 @@
 #pragma once
 // Components give objects their behaviour, with the engine lifecycle:
 // Awake (created) -> OnEnable -> Start (before the first Update) -> Update each frame -> OnDisable -> OnDestroy.
+#include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/math.h"
+#include "engine/member_identity.h"
 #include "engine/ref.h"
 #include "engine/task.h"
 
@@ -54,11 +57,29 @@ class Component : public Trackable {
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnEndDrag(const PointerEvent&) {}
 
-  // Scheduling by method name (the method must be declared bindable); dropped with the object.
+  // Calls a method after delaySeconds of game time, once; dropped if the object is destroyed first.
+  // By name the method must be declared bindable (an unknown name is reported once and nothing runs).
   void Invoke(const std::string& method, float delaySeconds);
+  // By pointer, Invoke(&LogicLv44::ToWin, 0.8f), a mistyped method fails the build; it need not be bindable.
+  template <class C>
+  void Invoke(void (C::*method)(), float delaySeconds) {
+    static_assert(std::is_base_of_v<Component, C>, "Invoke takes a method of a component class");
+    invokeByPointer(MemberIdentity::of(method), [method](Component& c) { (static_cast<C&>(c).*method)(); }, delaySeconds);
+  }
+  // Cancels this component's pending calls of that method (by name or pointer, whichever scheduled it).
   void CancelInvoke(const std::string& method);
+  template <class C>
+  void CancelInvoke(void (C::*method)()) {
+    cancelByPointer(MemberIdentity::of(method));
+  }
+  // Cancels all of this component's pending calls.
   void CancelInvoke();
+  // Whether a call of that method is still to come (an empty name: any call).
   bool IsInvoking(const std::string& method) const;
+  template <class C>
+  bool IsInvoking(void (C::*method)()) const {
+    return invokingByPointer(MemberIdentity::of(method));
+  }
   // Step sequences stop when the object becomes inactive or is destroyed.
   void StartCoroutine(Task task);
   void StopAllCoroutines();
@@ -67,6 +88,9 @@ class Component : public Trackable {
   friend class GameObject;
   friend class World;
   friend struct ClassRegistry;
+  void invokeByPointer(MemberIdentity method, std::function<void(Component&)> call, float delaySeconds);
+  void cancelByPointer(const MemberIdentity& method);
+  bool invokingByPointer(const MemberIdentity& method) const;
   GameObject* owner_ = nullptr;
   const ClassInfo* info_ = nullptr;
   bool enabled_ = true;

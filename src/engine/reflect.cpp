@@ -1,6 +1,8 @@
 #include "engine/reflect.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/log.h"
 #include "engine/media/sprite_catalog.h"
@@ -68,6 +70,44 @@ GameObject* resolveObject(LoadContext& ctx, const std::string& path, const std::
   GameObject* obj = ctx.resolve ? ctx.resolve(path) : nullptr;
   if (!obj) ctx.error(where, "no object at path '" + path + "'");
   return obj;
+}
+
+// --- self checks ---
+
+void registrationFault(const std::string& className, const std::string& what) {
+  std::fprintf(stderr, "component class %s is described wrongly: %s\n", className.c_str(), what.c_str());
+  std::abort();
+}
+
+void ClassInfo::nameConditions() {
+  for (auto& [_, f] : fields) {
+    if (!f.conditionFlag) continue;
+    auto flag = std::find_if(fields.begin(), fields.end(), [&](auto& entry) { return entry.second.member.is(f.conditionFlag); });
+    if (flag == fields.end()) registrationFault(name, f.name + " is required when a flag is on that is not a declared field");
+    f.condition = flag->first;
+  }
+}
+
+void ClassInfo::validate(const Component& c, SelfCheck& out) const {
+  for (auto& [fieldName, f] : fields) {
+    if (!f.required || (f.neededNow && !f.neededNow(c))) continue;
+    std::string lack = f.missing(c);
+    if (lack.empty()) continue;
+    out.report(fieldName, (f.condition.empty() ? "needed, but " : "needed when " + f.condition + " is on, but ") + lack);
+  }
+  for (auto& check : checks) check(c, out);
+}
+
+void validateTree(const GameObject& root, const std::string& file, std::vector<std::string>& errors) {
+  for (auto& comp : root.components()) {
+    const ClassInfo* info = comp->classInfo();
+    if (!info) continue;
+    SelfCheck found;
+    info->validate(*comp, found);
+    for (auto& p : found.problems())
+      errors.push_back(file + ": object '" + root.path() + "': " + info->name + "." + p.field + ": " + p.what);
+  }
+  for (auto& child : root.children()) validateTree(*child, file, errors);
 }
 
 // --- registry ---

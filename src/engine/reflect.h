@@ -23,6 +23,7 @@
 #include "engine/color.h"
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/member_identity.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/sprite.h"
@@ -221,16 +222,79 @@ struct FieldCopy<std::vector<T>> {
   }
 };
 
+// --- field presence: what a needed field lacks ("" when it holds what it needs) ---
+// Only kinds that can be left empty in a template have one; numbers and flags always hold a value.
+template <class T, class Enable = void>
+struct FieldPresence {
+  static constexpr bool known = false;
+};
+template <>
+struct FieldPresence<Ref<GameObject>> {
+  static constexpr bool known = true;
+  static std::string missing(const Ref<GameObject>& r) { return r ? "" : "not set"; }
+};
+template <class C>
+struct FieldPresence<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+  static constexpr bool known = true;
+  static std::string missing(const Ref<C>& r) { return r ? "" : "not set"; }
+};
+template <>
+struct FieldPresence<SpriteRef> {
+  static constexpr bool known = true;
+  static std::string missing(const SpriteRef& s) { return s.name.empty() ? "not set" : ""; }
+};
+template <>
+struct FieldPresence<std::string> {
+  static constexpr bool known = true;
+  static std::string missing(const std::string& s) { return s.empty() ? "empty" : ""; }
+};
+template <class T>
+struct FieldPresence<std::vector<T>> {
+  static constexpr bool known = true;
+  static std::string missing(const std::vector<T>& v) {
+    if (v.empty()) return "empty";
+    if constexpr (FieldPresence<T>::known)
+      for (size_t i = 0; i < v.size(); ++i)
+        if (!FieldPresence<T>::missing(v[i]).empty()) return "item " + std::to_string(i) + " not set";
+    return "";
+  }
+};
+
+// What a component's own check found wrong with its configuration, field by field.
+class SelfCheck {
+ public:
+  struct Problem {
+    std::string field, what;
+  };
+  void report(const std::string& field, const std::string& what) { problems_.push_back({field, what}); }
+  // A field a mode needs, in the words of the declared requirements: needs("_true", _true, "isLv41 is on").
+  template <class F>
+  void needs(const std::string& field, const F& value, const std::string& when) {
+    if (auto lack = FieldPresence<F>::missing(value); !lack.empty()) report(field, "needed when " + when + ", but " + lack);
+  }
+  const std::vector<Problem>& problems() const { return problems_; }
+
+ private:
+  std::vector<Problem> problems_;
+};
+
 // --- class descriptions ---
 struct FieldInfo {
   std::string name;
   std::function<bool(Component&, const Json&, LoadContext&, const std::string& where)> read;
   std::function<void(Component& to, const Component& from, const CopyMap&)> copy;
+  std::function<std::string(const Component&)> missing;  // null for kinds that are never empty
+  bool required = false;
+  std::string condition;                            // the mode flag that makes it needed ("" for always)
+  std::function<bool(const Component&)> neededNow;  // null when always needed
+  MemberIdentity conditionFlag;
+  MemberIdentity member;
 };
 struct MethodInfo {
   std::string name;
   ArgKind kind = ArgKind::None;
   std::function<void(Component&, const Arg&)> call;
+  MemberIdentity member;
 };
 struct ClassInfo {
   std::string name;
@@ -238,11 +302,35 @@ struct ClassInfo {
   std::function<std::unique_ptr<Component>()> create;
   std::map<std::string, FieldInfo> fields;
   std::map<std::string, MethodInfo> methods;
+  std::vector<std::function<void(const Component&, SelfCheck&)>> checks;
   const MethodInfo* method(const std::string& n) const {
     auto it = methods.find(n);
     return it == methods.end() ? nullptr : &it->second;
   }
+  // The declared method or field behind a member pointer, or nullptr.
+  template <class P>
+  const MethodInfo* methodByPointer(P p) const {
+    for (auto& [_, m] : methods)
+      if (m.member.is(p)) return &m;
+    return nullptr;
+  }
+  template <class P>
+  const FieldInfo* fieldByPointer(P p) const {
+    for (auto& [_, f] : fields)
+      if (f.member.is(p)) return &f;
+    return nullptr;
+  }
+  // Runs the field requirements and the class's own checks on one component.
+  void validate(const Component& c, SelfCheck& out) const;
+  // Gives each requirement that hangs on a flag the flag's declared name (once the class is described).
+  void nameConditions();
 };
+// Runs the checks of every component in a built tree: each problem becomes one error line naming the file,
+// the object, the class and the field.
+void validateTree(const GameObject& root, const std::string& file, std::vector<std::string>& errors);
+// A class description that cannot work (a requirement on a field that is never empty, a flag that is not a
+// declared field): stops the program at start-up, so the mistake never reaches a player.
+[[noreturn]] void registrationFault(const std::string& className, const std::string& what);
 
 struct ClassRegistry {
   static ClassRegistry& get();
@@ -298,35 +386,75 @@ class ClassBuilder {
   template <class F, class C>
   ClassBuilder& field(const char* name, F C::*member) {
     static_assert(std::is_base_of_v<C, T>);
-    info_.fields[name] = FieldInfo{
-        name,
-        [member](Component& c, const Json& j, LoadContext& ctx, const std::string& where) {
-          return FieldCodec<F>::read(j, static_cast<C&>(static_cast<T&>(c)).*member, ctx, where);
-        },
-        [member](Component& to, const Component& from, const CopyMap& map) {
-          FieldCopy<F>::copy(static_cast<C&>(static_cast<T&>(to)).*member,
-                             static_cast<const C&>(static_cast<const T&>(from)).*member, map);
-        }};
+    FieldInfo& f = info_.fields[name];
+    f = FieldInfo{};
+    f.name = name;
+    f.read = [member](Component& c, const Json& j, LoadContext& ctx, const std::string& where) {
+      return FieldCodec<F>::read(j, static_cast<C&>(static_cast<T&>(c)).*member, ctx, where);
+    };
+    f.copy = [member](Component& to, const Component& from, const CopyMap& map) {
+      FieldCopy<F>::copy(static_cast<C&>(static_cast<T&>(to)).*member,
+                         static_cast<const C&>(static_cast<const T&>(from)).*member, map);
+    };
+    if constexpr (FieldPresence<F>::known)
+      f.missing = [member](const Component& c) {
+        return FieldPresence<F>::missing(static_cast<const C&>(static_cast<const T&>(c)).*member);
+      };
+    f.member = MemberIdentity::of(member);
+    last_ = &f;
+    return *this;
+  }
+  // The field declared just before must be set by every template that uses the class.
+  ClassBuilder& required() {
+    need("");
+    return *this;
+  }
+  // The field declared just before must be set whenever the declared flag is on (a mode such as isLv81).
+  template <class C>
+  ClassBuilder& requiredWhen(bool C::*flag) {
+    static_assert(std::is_base_of_v<C, T>);
+    FieldInfo& f = need("?");  // the flag's declared name is looked up once the whole class is described
+    f.conditionFlag = MemberIdentity::of(flag);
+    f.neededNow = [flag](const Component& c) { return static_cast<const C&>(static_cast<const T&>(c)).*flag; };
+    return *this;
+  }
+  // A check of its own, for what field requirements cannot say: fn(const T&, SelfCheck&) reports each problem.
+  template <class Fn>
+  ClassBuilder& check(Fn fn) {
+    info_.checks.push_back([fn](const Component& c, SelfCheck& out) { fn(static_cast<const T&>(c), out); });
     return *this;
   }
   template <class C>
   ClassBuilder& method(const char* name, void (C::*m)()) {
     static_assert(std::is_base_of_v<C, T>);
-    info_.methods[name] = MethodInfo{name, ArgKind::None, [m](Component& c, const Arg&) { (static_cast<C&>(static_cast<T&>(c)).*m)(); }};
+    info_.methods[name] = MethodInfo{name, ArgKind::None,
+                                     [m](Component& c, const Arg&) { (static_cast<C&>(static_cast<T&>(c)).*m)(); },
+                                     MemberIdentity::of(m)};
     return *this;
   }
   template <class C, class A>
   ClassBuilder& method(const char* name, void (C::*m)(A)) {
     static_assert(std::is_base_of_v<C, T>);
     using Plain = std::remove_cv_t<std::remove_reference_t<A>>;
-    info_.methods[name] = MethodInfo{name, ArgOf<Plain>::kind, [m](Component& c, const Arg& a) {
+    info_.methods[name] = MethodInfo{name, ArgOf<Plain>::kind,
+                                     [m](Component& c, const Arg& a) {
                                        (static_cast<C&>(static_cast<T&>(c)).*m)(ArgOf<Plain>::get(a));
-                                     }};
+                                     },
+                                     MemberIdentity::of(m)};
     return *this;
   }
 
  private:
+  FieldInfo& need(const std::string& condition) {
+    if (!last_) registrationFault(info_.name, "a requirement comes before any field");
+    if (!last_->missing)
+      registrationFault(info_.name, last_->name + ": only references, sprites, texts and lists can be required");
+    last_->required = true;
+    last_->condition = condition;
+    return *last_;
+  }
   ClassInfo& info_;
+  FieldInfo* last_ = nullptr;
 };
 
 template <class T>
@@ -335,6 +463,7 @@ bool registerComponentClass(const char* name) {
   info.create = [] { return std::unique_ptr<Component>(new T()); };
   ClassBuilder<T> builder(info);
   T::describe(builder);
+  info.nameConditions();
   return true;
 }
 
@@ -353,6 +482,12 @@ struct Binding {
 };
 // Reads [{"target": path, "call": "Class.Method", "arg": value}, ...]; resolution is deferred.
 void readBindings(const Json& j, std::vector<Binding>& out, LoadContext& ctx, const std::string& where);
+
+template <>
+struct FieldPresence<Binding> {
+  static constexpr bool known = true;
+  static std::string missing(const Binding& b) { return b.method ? "" : "not set"; }
+};
 
 template <>
 struct FieldCopy<Binding> {

@@ -332,7 +332,8 @@ std::shared_ptr<const Json> Templates::parsed(const std::string& path, std::vect
 
 bool Templates::exists(const std::string& path) const { return Resources::get().findFile(path + ".json").has_value(); }
 
-std::unique_ptr<GameObject> Templates::instantiate(const std::string& path, std::vector<std::string>& errors) {
+std::unique_ptr<GameObject> Templates::instantiate(const std::string& path, std::vector<std::string>& errors,
+                                                   Checks checks) {
   auto json = parsed(path, errors);
   if (!json) return nullptr;
   auto& stack = buildStack();
@@ -345,6 +346,9 @@ std::unique_ptr<GameObject> Templates::instantiate(const std::string& path, std:
   scope.root = root.get();
   if (root) builder.finish();
   stack.pop_back();
+  // A placed template is checked as part of the template placing it, once that one has set its fields.
+  if (root && stack.empty() && checks == Checks::Run && errors.size() == before)
+    validateTree(*root, path + ".json", errors);
   if (errors.size() != before) return nullptr;
   return root;
 }
@@ -366,6 +370,7 @@ std::vector<std::unique_ptr<GameObject>> Templates::instantiateScene(const std::
       roots.push_back(std::move(r));
     }
   builder.finish();
+  for (auto& r : roots) validateTree(*r, path + ".json", errors);
   return roots;
 }
 

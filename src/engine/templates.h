@@ -48,9 +48,14 @@ class Resources {
 class Templates {
  public:
   static Templates& get();
-  // Builds a fresh object tree from "LevelPrefab/7" (file LevelPrefab/7.json). Any content error makes it
-  // return nullptr, with every problem appended to errors.
-  std::unique_ptr<GameObject> instantiate(const std::string& path, std::vector<std::string>& errors);
+  // Whether the built tree's components check their own configuration. A piece that only works once a
+  // placing template has set its fields is built with Skip when checked on its own.
+  enum class Checks { Run, Skip };
+  // Builds a fresh object tree from "LevelPrefab/7" (file LevelPrefab/7.json), references resolved, then
+  // runs every component's own checks. Any content error makes it return nullptr, with every problem
+  // appended to errors.
+  std::unique_ptr<GameObject> instantiate(const std::string& path, std::vector<std::string>& errors,
+                                          Checks checks = Checks::Run);
   // Builds the roots of a scene file ("Scenes/2").
   std::vector<std::unique_ptr<GameObject>> instantiateScene(const std::string& path, std::vector<std::string>& errors);
   bool exists(const std::string& path) const;

@@ -205,25 +205,47 @@ void World::flushDestroyed() {
 
 void World::invoke(Component* target, const std::string& method, float delay) {
   if (!target) return;
-  invokes_.push_back({target, method, gameTime_ + std::max(0.0f, delay), seq_++});
+  const MethodInfo* m = target->classInfo() ? target->classInfo()->method(method) : nullptr;
+  if (!m) {
+    log::errorOnce("delayed call to unknown method " + target->className() + "." + method);
+    return;
+  }
+  auto call = [m](Component& c) { m->call(c, Arg{}); };
+  invokes_.push_back({target, m->name, m->member, call, gameTime_ + std::max(0.0f, delay), seq_++});
 }
 
-void World::cancelInvoke(Component* target, const std::string& method) {
+void World::invoke(Component* target, MemberIdentity method, std::function<void(Component&)> call, float delay) {
+  if (!target) return;
+  const ClassInfo* info = target->classInfo();
+  std::string name;
+  if (info)
+    for (auto& [n, m] : info->methods)
+      if (m.member.is(method)) name = n;
+  invokes_.push_back({target, name, std::move(method), std::move(call), gameTime_ + std::max(0.0f, delay), seq_++});
+}
+
+template <class Key>
+void World::cancelMatching(Component* target, const Key& key) {
   for (auto& due : dueNow_)
-    if (due.target == target && (method.empty() || due.method == method)) due.target = nullptr;
-  invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
-                                [&](auto& v) { return v.target == target && (method.empty() || v.method == method); }),
+    if (due.target == target && due.matches(key)) due.target = nullptr;
+  invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [&](auto& v) { return v.target == target && v.matches(key); }),
                  invokes_.end());
 }
 
-bool World::isInvoking(const Component* target, const std::string& method) const {
-  auto matches = [&](const Invocation& v) { return v.target.get() == target && (method.empty() || v.method == method); };
+template <class Key>
+bool World::anyMatching(const Component* target, const Key& key) const {
+  auto matches = [&](const Invocation& v) { return v.target.get() == target && v.matches(key); };
   if (std::any_of(invokes_.begin(), invokes_.end(), matches)) return true;
   // Calls of this frame that have not run yet are still coming.
   for (size_t i = runningDue_ + 1; i < dueNow_.size(); ++i)
     if (matches(dueNow_[i])) return true;
   return false;
 }
+
+void World::cancelInvoke(Component* target, const std::string& method) { cancelMatching(target, method); }
+void World::cancelInvoke(Component* target, const MemberIdentity& method) { cancelMatching(target, method); }
+bool World::isInvoking(const Component* target, const std::string& method) const { return anyMatching(target, method); }
+bool World::isInvoking(const Component* target, const MemberIdentity& method) const { return anyMatching(target, method); }
 
 void World::runInvokes() {
   // Calls due this frame wait in dueNow_, so a call can still cancel a later one of the same frame.
@@ -239,14 +261,7 @@ void World::runInvokes() {
   for (size_t i = 0; i < dueNow_.size(); ++i) {
     runningDue_ = i;
     Invocation inv = dueNow_[i];
-    Component* c = inv.target.get();
-    if (!c) continue;
-    const MethodInfo* m = c->classInfo() ? c->classInfo()->method(inv.method) : nullptr;
-    if (!m) {
-      log::errorOnce("delayed call to unknown method " + c->className() + "." + inv.method);
-      continue;
-    }
-    m->call(*c, Arg{});
+    if (Component* c = inv.target.get()) inv.call(*c);
   }
   dueNow_.clear();
   runningDue_ = 0;

@@ -55,8 +55,11 @@ class World {
 
   // --- scheduling ---
   void invoke(Component* target, const std::string& method, float delay);
+  void invoke(Component* target, MemberIdentity method, std::function<void(Component&)> call, float delay);
   void cancelInvoke(Component* target, const std::string& method);  // empty method: all of the target's
+  void cancelInvoke(Component* target, const MemberIdentity& method);
   bool isInvoking(const Component* target, const std::string& method) const;
+  bool isInvoking(const Component* target, const MemberIdentity& method) const;
   void startCoroutine(Component* owner, Task task);
   void stopCoroutines(Component* owner);
 
@@ -99,10 +102,18 @@ class World {
 
   struct Invocation {
     Ref<Component> target;
-    std::string method;
+    std::string method;      // the declared name ("" for a method called by pointer that is not declared)
+    MemberIdentity member;
+    std::function<void(Component&)> call;
     double due;
     long seq;
+    bool matches(const std::string& name) const { return name.empty() || method == name; }
+    bool matches(const MemberIdentity& m) const { return member.is(m); }
   };
+  template <class Key>
+  void cancelMatching(Component* target, const Key& key);
+  template <class Key>
+  bool anyMatching(const Component* target, const Key& key) const;
   struct Sequence {
     Ref<Component> owner;
     std::unique_ptr<Task> task;

@@ -56,18 +56,22 @@ void ClickInOrderToPassLogic::Click(int i) {
 void ClickInOrderToPassLogic::ToWin() { outcome::reportWin(); }
 
 void ClickInOrderToPassLogic::describe(engine::ClassBuilder<ClickInOrderToPassLogic>& c) {
-  c.field("nums", &ClickInOrderToPassLogic::nums)
-      .field("_true", &ClickInOrderToPassLogic::_true)
+  c.field("nums", &ClickInOrderToPassLogic::nums).required()
+      .field("_true", &ClickInOrderToPassLogic::_true).required()
       .field("_false", &ClickInOrderToPassLogic::_false)
       .field("isLv74", &ClickInOrderToPassLogic::isLv74)
       .field("isLv82", &ClickInOrderToPassLogic::isLv82)
-      .field("txt82", &ClickInOrderToPassLogic::txt82)
+      .field("txt82", &ClickInOrderToPassLogic::txt82).requiredWhen(&ClickInOrderToPassLogic::isLv82)
       .field("isLv92", &ClickInOrderToPassLogic::isLv92)
       .field("isLv281", &ClickInOrderToPassLogic::isLv281)
-      .field("old281", &ClickInOrderToPassLogic::old281)
-      .field("new281", &ClickInOrderToPassLogic::new281)
+      .field("old281", &ClickInOrderToPassLogic::old281).requiredWhen(&ClickInOrderToPassLogic::isLv281)
+      .field("new281", &ClickInOrderToPassLogic::new281).requiredWhen(&ClickInOrderToPassLogic::isLv281)
       .method("Click", &ClickInOrderToPassLogic::Click)
-      .method("ToWin", &ClickInOrderToPassLogic::ToWin);
+      .method("ToWin", &ClickInOrderToPassLogic::ToWin)
+      .check([](const ClickInOrderToPassLogic& l, engine::SelfCheck& out) {
+        // Any order of the level 74 kind never fails; every other order shows its failure mark.
+        if (!l.isLv74) out.needs("_false", l._false, "taps can come in the wrong order");
+      });
 }
 NOGGLE_COMPONENT(ClickInOrderToPassLogic)
 

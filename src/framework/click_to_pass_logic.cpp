@@ -20,14 +20,14 @@ void ClickToPassLogic::MoveToEndClick() {
   if (movedToEnd) {
     if (_true) _true->setActive(true);
     outcome::showShield();
-    Invoke("ToWin", isLv81 ? 1.0f : 0.8f);
+    Invoke(&ClickToPassLogic::ToWin, isLv81 ? 1.0f : 0.8f);
     outcome::playRight();
     if (isLv81) driveCar(900);
     return;
   }
   if (isLv81) {
     outcome::showShield();
-    Invoke("ToLose", 2.0f);
+    Invoke(&ClickToPassLogic::ToLose, 2.0f);
     if (lv81Car) {
       engine::Ref<engine::GameObject> mark = _false;
       engine::tween::moveLocal(lv81Car.get(), {-900, 60, 0}, 1.0f).onComplete([mark] {
@@ -53,13 +53,16 @@ void ClickToPassLogic::describe(engine::ClassBuilder<ClickToPassLogic>& c) {
       .field("_false", &ClickToPassLogic::_false)
       .field("movedToEnd", &ClickToPassLogic::movedToEnd)
       .field("isLv81", &ClickToPassLogic::isLv81)
-      .field("lv81Car", &ClickToPassLogic::lv81Car)
+      .field("lv81Car", &ClickToPassLogic::lv81Car).requiredWhen(&ClickToPassLogic::isLv81)
       .field("isLv41", &ClickToPassLogic::isLv41)
       .method("TrueClick", &ClickToPassLogic::TrueClick)
       .method("FalseClick", &ClickToPassLogic::FalseClick)
       .method("MoveToEndClick", &ClickToPassLogic::MoveToEndClick)
       .method("ToWin", &ClickToPassLogic::ToWin)
-      .method("ToLose", &ClickToPassLogic::ToLose);
+      .method("ToLose", &ClickToPassLogic::ToLose)
+      .check([](const ClickToPassLogic& l, engine::SelfCheck& out) {
+        if (l.isLv41) out.needs("_true", l._true, "isLv41 is on");
+      });
 }
 NOGGLE_COMPONENT(ClickToPassLogic)
 

@@ -23,9 +23,9 @@ void ClickTwoPointToPass::ToWin() { outcome::reportWin(); }
 void ClickTwoPointToPass::describe(engine::ClassBuilder<ClickTwoPointToPass>& c) {
   c.field("hide1", &ClickTwoPointToPass::hide1)
       .field("hide2", &ClickTwoPointToPass::hide2)
-      .field("_true", &ClickTwoPointToPass::_true)
+      .field("_true", &ClickTwoPointToPass::_true).required()
       .field("isNeedShowObj", &ClickTwoPointToPass::isNeedShowObj)
-      .field("showObj", &ClickTwoPointToPass::showObj)
+      .field("showObj", &ClickTwoPointToPass::showObj).requiredWhen(&ClickTwoPointToPass::isNeedShowObj)
       .method("ToWin", &ClickTwoPointToPass::ToWin);
 }
 NOGGLE_COMPONENT(ClickTwoPointToPass)
@@ -40,7 +40,7 @@ void TwoPointHold::hold(bool held) {
 }
 
 void TwoPointHold::describe(engine::ClassBuilder<TwoPointHold>& c) {
-  c.field("logic", &TwoPointHold::logic)
+  c.field("logic", &TwoPointHold::logic).required()
       .field("point", &TwoPointHold::point)
       .field("released", &TwoPointHold::released)
       .method("d", &TwoPointHold::d)

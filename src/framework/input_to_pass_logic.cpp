@@ -276,7 +276,7 @@ void InputToPassLogic::acceptAnswer(bool lowerCaseMatch) {
     setShown(HideObj, false);
     delay = kLongWinDelay;
   }
-  outcome::succeed(*this, _true.get(), delay, "Win");
+  outcome::succeed(*this, _true.get(), delay, &InputToPassLogic::Win);
 }
 
 // A wrong entry without restart: the screen stands still for a moment, then the player tries again.

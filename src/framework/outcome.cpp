@@ -37,11 +37,9 @@ void replayMark(engine::GameObject* mark) {
   mark->setActive(true);
 }
 
-void succeed(engine::Component& logic, engine::GameObject* mark, float winDelay, const char* method) {
+void showSuccess(engine::GameObject* mark) {
   if (mark) mark->setActive(true);
   showShield();
-  logic.Invoke(method, winDelay);
-  playRight();
 }
 
 void wrongFeedback(engine::GameObject* mark) {
@@ -53,12 +51,6 @@ void wrongFeedback(engine::GameObject* mark) {
 void failFeedback(engine::GameObject* mark) {
   markRetry();
   wrongFeedback(mark);
-}
-
-void failAndRestart(engine::Component& logic, engine::GameObject* mark, float loseDelay, const char* method) {
-  failFeedback(mark);
-  showShield();
-  logic.Invoke(method, loseDelay);
 }
 
 void reportWin() {

@@ -40,17 +40,17 @@ void LogicLv44::Function44(int key) {
   if (num < kTuneLength) return;
   if (_true) _true->setActive(true);
   outcome::showShield();
-  Invoke("ToWin", 0.8f);
+  Invoke(&LogicLv44::ToWin, 0.8f);
 }
 
 void LogicLv44::ToWin() { outcome::reportWin(); }
 
 void LogicLv44::describe(engine::ClassBuilder<LogicLv44>& c) {
-  c.field("btn", &LogicLv44::btn)
-      .field("btnLan", &LogicLv44::btnLan)
-      .field("btnFen", &LogicLv44::btnFen)
-      .field("_true", &LogicLv44::_true)
-      .field("_false", &LogicLv44::_false)
+  c.field("btn", &LogicLv44::btn).required()
+      .field("btnLan", &LogicLv44::btnLan).required()
+      .field("btnFen", &LogicLv44::btnFen).required()
+      .field("_true", &LogicLv44::_true).required()
+      .field("_false", &LogicLv44::_false).required()
       .method("Function44", &LogicLv44::Function44)
       .method("ToWin", &LogicLv44::ToWin);
 }

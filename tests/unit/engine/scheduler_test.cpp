@@ -1,4 +1,4 @@
-// Delayed calls by method name, step sequences and the game clock they run on.
+// Delayed calls by method name or pointer, step sequences and the game clock they run on.
 #include <vector>
 
 #include "engine/reflect.h"
@@ -28,7 +28,9 @@ class ChimeClock : public engine::Component {
   }
   void Silence() { CancelInvoke("Ring"); }
   void Listen() { heardRingComing = IsInvoking("Ring"); }
+  void Chime() { ++chimes; }  // not declared bindable: only reachable by pointer
   bool heardRingComing = false;
+  int chimes = 0;
   static void describe(engine::ClassBuilder<ChimeClock>& c) {
     c.method("Ring", &ChimeClock::Ring).method("RingAgainAtOnce", &ChimeClock::RingAgainAtOnce).method("Silence", &ChimeClock::Silence)
         .method("Listen", &ChimeClock::Listen);
@@ -140,6 +142,45 @@ TEST_F(Scheduler, CancelInvokeByNameOrAll) {
   EXPECT_FALSE(clock->IsInvoking(""));
   frames(5);
   EXPECT_EQ(rings(), 1);
+}
+
+TEST_F(Scheduler, CallByPointerIsTheSameCallAsByName) {
+  clock->Invoke(&ChimeClock::Ring, 0.2f);
+  EXPECT_TRUE(clock->IsInvoking("Ring")) << "a declared method scheduled by pointer is seen by its name";
+  clock->CancelInvoke("Ring");
+  EXPECT_FALSE(clock->IsInvoking(&ChimeClock::Ring));
+
+  clock->Invoke("Ring", 0.2f);
+  EXPECT_TRUE(clock->IsInvoking(&ChimeClock::Ring));
+  EXPECT_FALSE(clock->IsInvoking(&ChimeClock::Silence));
+  clock->Invoke(&ChimeClock::Silence, 0.4f);
+  clock->CancelInvoke(&ChimeClock::Silence);
+  frames(5);
+  EXPECT_EQ(rings(), 1);
+  EXPECT_FALSE(clock->IsInvoking(""));
+}
+
+TEST_F(Scheduler, MethodNotDeclaredBindableStillRunsByPointer) {
+  clock->Invoke(&ChimeClock::Chime, 0.2f);
+  EXPECT_TRUE(clock->IsInvoking(&ChimeClock::Chime));
+  EXPECT_FALSE(clock->IsInvoking("Ring"));
+  frames(2);
+  EXPECT_EQ(clock->chimes, 1);
+  clock->Invoke(&ChimeClock::Chime, 0.2f);
+  clock->CancelInvoke(&ChimeClock::Chime);
+  frames(3);
+  EXPECT_EQ(clock->chimes, 1);
+}
+
+TEST_F(Scheduler, UnknownNameIsReportedOnceWhenScheduled) {
+  std::vector<std::string> lines;
+  engine::log::setSink([&](const std::string& line) { lines.push_back(line); });
+  clock->Invoke("Rnig", 0.2f);
+  clock->Invoke("Rnig", 0.2f);
+  engine::log::setSink(nullptr);
+  EXPECT_FALSE(clock->IsInvoking(""));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("ChimeClock.Rnig"), std::string::npos) << lines[0];
 }
 
 TEST_F(Scheduler, DelayedCallsDieWithTheirObject) {

@@ -64,6 +64,25 @@ class TestLamp : public engine::Component {
 };
 NOGGLE_COMPONENT(TestLamp)
 
+// A timer whose bell every template must set, whose speaker only a loud one needs, and which checks its
+// own minutes.
+class TestTimer : public engine::Component {
+ public:
+  Ref<GameObject> bell, speaker;
+  bool isLoud = false;
+  int minutes = 0;
+  static void describe(engine::ClassBuilder<TestTimer>& c) {
+    c.field("bell", &TestTimer::bell).required()
+        .field("speaker", &TestTimer::speaker).requiredWhen(&TestTimer::isLoud)
+        .field("isLoud", &TestTimer::isLoud)
+        .field("minutes", &TestTimer::minutes)
+        .check([](const TestTimer& t, engine::SelfCheck& out) {
+          if (t.minutes <= 0) out.report("minutes", "must be more than 0");
+        });
+  }
+};
+NOGGLE_COMPONENT(TestTimer)
+
 const std::string kFixtures = std::string(NOGGLE_TEST_DIR) + "/unit/engine/fixtures";
 
 class TemplateTest : public WorldTest {
@@ -192,6 +211,18 @@ TEST_F(TemplateTest, SceneFileResolvesPathsAcrossRoots) {
   EXPECT_EQ(roots[1]->find("Dim")->getComponent<TestLamp>()->partner.get(), roots[0]->getComponent<TestLamp>());
 }
 
+TEST_F(TemplateTest, ComponentsCheckThemselvesOnceThePlacingTemplateHasSetThem) {
+  auto kitchen = build("Prefabs/timer_kitchen");
+  ASSERT_TRUE(kitchen) << "a quiet timer needs no speaker, and a placed timer takes its bell from the placing node";
+  EXPECT_EQ(kitchen->find("Placed")->getComponent<TestTimer>()->bell.get(), kitchen->find("Bell"));
+
+  EXPECT_FALSE(Templates::get().instantiate("Prefabs/timer_piece", errors)) << "on its own the piece lacks its bell";
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("TestTimer.bell"), std::string::npos) << errors[0];
+  errors.clear();
+  EXPECT_TRUE(Templates::get().instantiate("Prefabs/timer_piece", errors, Templates::Checks::Skip));
+}
+
 struct BrokenCase {
   const char* path;
   std::vector<std::string> lineHas;  // all of these in one error line
@@ -241,6 +272,10 @@ const BrokenCase kBroken[] = {
     {"Broken/set_missing_component", {"Broken/set_missing_component.json", "set 'Glow'", "no component TestLamp"}, 1},
     {"Broken/places_missing", {"Broken/places_missing.json", "object 'Root/Bulb'", "cannot place template 'Broken/absent'"}, 2},
     {"Broken/places_itself", {"Broken/places_itself.json", "object 'Root/Again'", "'Broken/places_itself'"}, 1},
+    {"Broken/needs_bell", {"Broken/needs_bell.json", "object 'Root/Timer'", "TestTimer.bell", "needed, but not set"}, 1},
+    {"Broken/needs_speaker",
+     {"Broken/needs_speaker.json", "object 'Root/Timer'", "TestTimer.speaker", "needed when isLoud is on, but not set"}, 1},
+    {"Broken/needs_minutes", {"Broken/needs_minutes.json", "object 'Root/Timer'", "TestTimer.minutes", "more than 0"}, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenTemplate, ::testing::ValuesIn(kBroken));
