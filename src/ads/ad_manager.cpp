@@ -68,10 +68,12 @@ bool ADManager::showInterstitialAd() {
 void ADManager::RewardAdOnFinishWithRewarded() {
   analytics::logEvent(analytics::kGetPropsTapVideo, {{"ID", "ID"}});
   core::GameState::innerAdCount.ChangeValue(1);
-  core::GameState::hint.ChangeValue(1);
+  bool flyingToCounter = isWinView && core::WinViewCTR::insdance;
+  // From the win view the hint is counted as its bulb lands on the counter, so the player sees what it paid.
+  if (!flyingToCounter) core::GameState::hint.ChangeValue(1);
   if (isWinView) {
     isWinView = false;
-    if (core::WinViewCTR::insdance) core::WinViewCTR::insdance->ActDp();
+    if (flyingToCounter) core::WinViewCTR::insdance->ActDp();
   } else if (islv63) {
     islv63 = false;
     if (lv63FlyIn) lv63FlyIn();

@@ -16,6 +16,10 @@
 
 namespace core {
 
+namespace {
+constexpr int kSkipCost = 2;
+}  // namespace
+
 void GameSenceCtr::Start() {
   instance = this;
   bool testBuild = ContrastTestCtr::instance && ContrastTestCtr::instance->isGameTest;
@@ -61,7 +65,7 @@ void GameSenceCtr::LoadLevel(int level) {
     isTryManyTimes = true;
   } else {
     lastLevel = level;
-    isUseHint = false;
+    isUseHint = restorePaidHint(level);
     isTryManyTimes = false;
   }
   if (views && views->cantClick) views->cantClick->setActive(false);
@@ -70,18 +74,33 @@ void GameSenceCtr::LoadLevel(int level) {
     level = GameState::maxLevel;
   }
   openRatingViewIfDue(level);
-  loadTextRecord();
+  bool hasText = loadTextRecord();
   SetLevelText(level);
-  if (ContrastTestCtr::instance && Gaming) {
-    auto obj = ContrastTestCtr::instance->GetLvObj(level);
-    obj->localScale = {0.95f, 0.95f, 0.95f};
-    engine::GameObject* placed = Gaming->addChild(std::move(obj));
-    placed->setLocalPosition({0, 0, 0});
-    if (level == 25 || level == 137 || level == 185) placed->setOffsets({0, 0}, {0, 0});
-    gamePrefab = placed;
-  }
+  isInPreparation = !hasText || !ContrastTestCtr::instance || !ContrastTestCtr::instance->hasTemplate(level);
+  for (auto& button : hintAndSkipBtns)
+    if (button) button->setActive(!isInPreparation);
+  placeLevelObject(level);
   if (reload) engine::events::emit({{"event", "restart"}, {"level", level}});
   engine::events::emit({{"event", "level"}, {"level", level}});
+}
+
+// A level still in preparation gets the "coming soon" object, which can be neither won nor failed.
+void GameSenceCtr::placeLevelObject(int level) {
+  if (!ContrastTestCtr::instance || !Gaming) return;
+  auto obj = isInPreparation ? ContrastTestCtr::preparationObj() : ContrastTestCtr::instance->GetLvObj(level);
+  obj->localScale = {0.95f, 0.95f, 0.95f};
+  engine::GameObject* placed = Gaming->addChild(std::move(obj));
+  placed->setLocalPosition({0, 0, 0});
+  if (level == 25 || level == 137 || level == 185) placed->setOffsets({0, 0}, {0, 0});
+  gamePrefab = placed;
+}
+
+// The hint paid for on an earlier visit to this level (before leaving to the grid or quitting) is still paid;
+// playing any other level forgets it.
+bool GameSenceCtr::restorePaidHint(int level) {
+  int paid = plainStore().getInt(kHintPaidLevelKey, 0);
+  if (paid != 0 && paid != level) plainStore().setInt(kHintPaidLevelKey, 0);
+  return paid == level;
 }
 
 void GameSenceCtr::openRatingViewIfDue(int level) {
@@ -97,7 +116,7 @@ void GameSenceCtr::openRatingViewIfDue(int level) {
   else views->RateView();
 }
 
-void GameSenceCtr::loadTextRecord() {
+bool GameSenceCtr::loadTextRecord() {
   bool spanish = localization::isSpanish();
   std::string path = levelTextPath(GameState::chosenLevel, spanish);
   auto text = engine::Resources::get().readText(path);
@@ -111,14 +130,16 @@ void GameSenceCtr::loadTextRecord() {
       start = star + 1;
     }
   }
-  if (valueData.size() < 3) {
+  bool usable = valueData.size() >= 3;
+  if (!usable) {
     if (text) engine::log::errorOnce(path + ": a level text needs question*hint*pass text");
-    valueData = spanish ? std::vector<std::string>{"Nivel en preparación", "Este nivel aún se está construyendo.", "¡Gracias por tu paciencia!"}
-                        : std::vector<std::string>{"Level in preparation", "This level is still being built.", "Thanks for your patience!"};
+    valueData = spanish ? std::vector<std::string>{"¡Este nivel llega pronto!", "Aún lo estamos construyendo.", ""}
+                        : std::vector<std::string>{"This level is coming soon!", "It is still being built.", ""};
   }
   if (textQ) textQ->text = valueData[0];
   if (textH) textH->text = valueData[1];
   if (textP) textP->text = valueData[2];
+  return usable;
 }
 
 void GameSenceCtr::SetLevelText(int level) {
@@ -169,32 +190,39 @@ void GameSenceCtr::HintBtn() {
     if (views) views->HintBtn();
     return;
   }
-  if (GameState::hint.GetValue() <= 0) return;
+  if (GameState::hint.GetValue() <= 0) {
+    if (views) views->ADSBtn();  // no hints left: the button offers a video for one
+    return;
+  }
   GameState::hint.ChangeValue(-1);
   if (views) views->HintBtn();
   isUseHint = true;
+  plainStore().setInt(kHintPaidLevelKey, GameState::chosenLevel);
   isTryManyTimes = false;
 }
 
 void GameSenceCtr::HintPass(engine::GameObject* g) {
-  if (GameState::hint.GetValue() >= 2) {
-    GameState::hint.ChangeValue(-2);
-    const char* event = isTryManyTimes ? (isUseHint ? "UseTipsTapSkip_ManyErrors" : "TapSkip_ManyErrors")
-                                       : (isUseHint ? "UseTipsTapSkip_Direct" : "TapSkip_Direct");
-    analytics::logEvent(event, analytics::levelGroupParam(GameState::chosenLevel));
-    GameState::lvPassCount.ChangeValue(1);
-    analytics::MilestoneEvent();
-    if (GameState::chosenLevel == levelPlaying()) {
-      plainStore().setInt(kLevelPlayingKey, GameState::chosenLevel + 1);
-      plainStore().setInt(levelHintPassKey(GameState::chosenLevel), 1);
-    }
-    ++GameState::chosenLevel;
-    auto* views = GameSenceViewCtr::instance;
-    if (GameState::chosenLevel > GameState::maxLevel) {
-      if (views && views->comingSoonView) views->comingSoonView->setActive(true);
-    } else {
-      LoadLevel(GameState::chosenLevel);
-    }
+  if (GameState::hint.GetValue() < kSkipCost) {
+    // The skip view stays, saying how many hints a skip needs, under the offer of a video for one.
+    if (auto* views = GameSenceViewCtr::instance) views->ADSBtn();
+    return;
+  }
+  GameState::hint.ChangeValue(-kSkipCost);
+  const char* event = isTryManyTimes ? (isUseHint ? "UseTipsTapSkip_ManyErrors" : "TapSkip_ManyErrors")
+                                     : (isUseHint ? "UseTipsTapSkip_Direct" : "TapSkip_Direct");
+  analytics::logEvent(event, analytics::levelGroupParam(GameState::chosenLevel));
+  GameState::lvPassCount.ChangeValue(1);
+  analytics::MilestoneEvent();
+  if (GameState::chosenLevel == levelPlaying()) {
+    plainStore().setInt(kLevelPlayingKey, GameState::chosenLevel + 1);
+    plainStore().setInt(levelHintPassKey(GameState::chosenLevel), 1);
+  }
+  ++GameState::chosenLevel;
+  auto* views = GameSenceViewCtr::instance;
+  if (GameState::chosenLevel > GameState::maxLevel) {
+    if (views && views->comingSoonView) views->comingSoonView->setActive(true);
+  } else {
+    LoadLevel(GameState::chosenLevel);
   }
   if (g) g->setActive(false);
 }
@@ -243,6 +271,7 @@ void GameSenceCtr::describe(engine::ClassBuilder<GameSenceCtr>& c) {
       .field("textP", &GameSenceCtr::textP)
       .field("ctUILvText", &GameSenceCtr::ctUILvText)
       .field("input", &GameSenceCtr::input)
+      .field("hintAndSkipBtns", &GameSenceCtr::hintAndSkipBtns)
       .method("LoadLevel", &GameSenceCtr::LoadLevel)
       .method("Replay", &GameSenceCtr::Replay)
       .method("HintBtn", &GameSenceCtr::HintBtn)

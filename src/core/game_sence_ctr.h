@@ -27,6 +27,9 @@ class GameSenceCtr : public engine::Component {
   engine::Ref<engine::Text> textQ, textH, textP;
   engine::Ref<engine::Text> ctUILvText;
   engine::Ref<engine::InputField> input;
+  // The hint and skip buttons: a level still in preparation (no template or text yet) offers neither.
+  std::vector<engine::Ref<engine::GameObject>> hintAndSkipBtns;
+  bool isInPreparation = false;
 
   void LoadLevel(int level);
   void Replay();
@@ -46,7 +49,9 @@ class GameSenceCtr : public engine::Component {
 
  private:
   void openRatingViewIfDue(int level);
-  void loadTextRecord();
+  bool loadTextRecord();  // false when the level has no usable text yet
+  void placeLevelObject(int level);
+  bool restorePaidHint(int level);
   void SetLevelText(int level);
   void reloadForLanguage();
   void recordVersionOnFirstPlay();

@@ -84,20 +84,32 @@ void ContrastTestCtr::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-std::unique_ptr<engine::GameObject> ContrastTestCtr::GetLvObj(int level) {
+namespace {
+std::string templatePathFor(int level) {
   if (level > GameState::maxLevel) level = 1;
   bool spanish = localization::isSpanish() && (GameState::chosenLevel == 226 || GameState::chosenLevel == 324);
-  std::string path = levelTemplatePath(spanish ? GameState::chosenLevel : level, spanish);
+  return levelTemplatePath(spanish ? GameState::chosenLevel : level, spanish);
+}
+}  // namespace
+
+bool ContrastTestCtr::hasTemplate(int level) const { return engine::Templates::get().exists(templatePathFor(level)); }
+
+std::unique_ptr<engine::GameObject> ContrastTestCtr::GetLvObj(int level) {
+  std::string path = templatePathFor(level);
   auto& templates = engine::Templates::get();
   if (templates.exists(path)) {
     std::vector<std::string> errors;
     if (auto obj = templates.instantiate(path, errors)) return obj;
     for (auto& e : errors) engine::log::errorOnce(e);
   }
+  return preparationObj();
+}
+
+std::unique_ptr<engine::GameObject> ContrastTestCtr::preparationObj() {
   std::vector<std::string> errors;
-  auto fallback = templates.instantiate(kPreparationTemplate, errors);
+  auto obj = engine::Templates::get().instantiate(kPreparationTemplate, errors);
   for (auto& e : errors) engine::log::errorOnce(e);
-  return fallback ? std::move(fallback) : std::make_unique<engine::GameObject>("EmptyLevel");
+  return obj ? std::move(obj) : std::make_unique<engine::GameObject>("EmptyLevel");
 }
 
 void ContrastTestCtr::LoadScene(int index) { engine::World::get().loadScene(index); }

@@ -40,6 +40,9 @@ class ContrastTestCtr : public engine::Component {
   bool isGameTest = false;
   // A new instance of the level's template; the "in preparation" template where the level is missing or broken.
   std::unique_ptr<engine::GameObject> GetLvObj(int level);
+  // Whether the level's template exists (in the current language's variant).
+  bool hasTemplate(int level) const;
+  static std::unique_ptr<engine::GameObject> preparationObj();
   void LoadScene(int index);
   void Awake() override;
   void OnDestroy() override;

@@ -50,6 +50,8 @@ struct GameState {
 
 // Plain-store keys shared by several screens.
 inline const char* kLevelPlayingKey = "level_playing";
+// The level whose hint the player has paid for (0: none); it stays paid until another level is played.
+inline const char* kHintPaidLevelKey = "level_hint_paid";
 inline std::string levelHintPassKey(int level) { return "level_hint_pass_" + std::to_string(level); }
 inline int levelPlaying() { return plainStore().getInt(kLevelPlayingKey, 1); }
 

@@ -92,8 +92,13 @@ void WinViewCTR::OnEnable() {
 }
 
 void WinViewCTR::OnDisable() {
+  landRewards();
   if (framework::ControlSound::instance) framework::ControlSound::instance->StopSoundWin();
   ads::onWinViewClosed();
+}
+
+void WinViewCTR::OnDestroy() {
+  if (insdance == this) insdance = nullptr;
 }
 
 void WinViewCTR::Update(float) {
@@ -116,15 +121,26 @@ void WinViewCTR::Next() {
 }
 
 void WinViewCTR::ActDp() {
-  if (!dp || !targetDp) return;
+  ++hintsInFlight_;
+  if (!dp || !targetDp) {
+    landRewards();
+    return;
+  }
   dp->setActive(true);
+  engine::Ref<WinViewCTR> self(this);
   engine::Ref<engine::GameObject> item = dp;
   engine::Vec3 home = v3;
-  engine::tween::moveWorld(dp.get(), targetDp->worldPosition(), 0.5f).unscaled().onComplete([item, home] {
+  engine::tween::moveWorld(dp.get(), targetDp->worldPosition(), 0.5f).unscaled().onComplete([self, item, home] {
+    if (self) self->landRewards();
     if (!item) return;
     item->setActive(false);
     item->setWorldPosition(home);
   });
+}
+
+void WinViewCTR::landRewards() {
+  if (hintsInFlight_ > 0) GameState::hint.ChangeValue(hintsInFlight_);
+  hintsInFlight_ = 0;
 }
 
 void WinViewCTR::describe(engine::ClassBuilder<WinViewCTR>& c) {
@@ -161,6 +177,38 @@ class HintCountCtr : public engine::Component {
   static void describe(engine::ClassBuilder<HintCountCtr>& c) { c.field("hintCount", &HintCountCtr::hintCount); }
 };
 NOGGLE_COMPONENT(HintCountCtr)
+
+// Says how many hints an action needs while the balance is short of them, and nothing otherwise.
+// The texts may name the need as {need} and the balance as {have}.
+class HintNeedTxt : public engine::Component {
+ public:
+  engine::Ref<engine::Text> text;
+  int need = 2;
+  std::string english, spanish;
+  void Awake() override {
+    if (!text) text = gameObject()->getComponent<engine::Text>();
+  }
+  void Update(float) override {
+    if (!text) return;
+    int have = GameState::hint.GetValue();
+    text->text = have >= need ? "" : filledIn(localization::isSpanish() ? spanish : english, have);
+  }
+  static void describe(engine::ClassBuilder<HintNeedTxt>& c) {
+    c.field("text", &HintNeedTxt::text).field("need", &HintNeedTxt::need).field("english", &HintNeedTxt::english).field("spanish", &HintNeedTxt::spanish);
+  }
+
+ private:
+  std::string filledIn(std::string words, int have) const {
+    replaceAll(words, "{need}", std::to_string(need));
+    replaceAll(words, "{have}", std::to_string(have));
+    return words;
+  }
+  static void replaceAll(std::string& words, const std::string& name, const std::string& value) {
+    for (size_t at = words.find(name); at != std::string::npos; at = words.find(name, at + value.size()))
+      words.replace(at, name.size(), value);
+  }
+};
+NOGGLE_COMPONENT(HintNeedTxt)
 
 class GemTxt : public engine::Component {
  public:

@@ -36,15 +36,19 @@ class WinViewCTR : public engine::Component {
   engine::Ref<engine::GameObject> dp, targetDp;
   engine::Vec3 v3;
   void Next();
+  // The reward fly-in of a watched video: its hint is counted when the bulb lands, or when the view closes first.
   void ActDp();
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void Update(float) override;
   static void describe(engine::ClassBuilder<WinViewCTR>& c);
 
  private:
+  void landRewards();
   bool tookDpPosition_ = false;
+  int hintsInFlight_ = 0;
 };
 
 }  // namespace core
