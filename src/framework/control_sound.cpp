@@ -43,10 +43,20 @@ void ControlSound::play(engine::AudioSource& source, const char* name) {
   engine::events::emit({{"event", "sound"}, {"name", name}, {"muted", source.muted()}});
 }
 
+void ControlSound::PlayEffect(const std::string& name) {
+  auto [it, added] = effects_.try_emplace(name);
+  if (added) {
+    loadClip(it->second, (name + ".wav").c_str(), false);
+    it->second.setMuted(soundTrue.muted());
+  }
+  play(it->second, name.c_str());
+}
+
 void ControlSound::setEffectsMuted(bool muted) {
   soundTrue.setMuted(muted);
   soundFalse.setMuted(muted);
   soundWin.setMuted(muted);
+  for (auto& [name, effect] : effects_) effect.setMuted(muted);
 }
 
 void ControlSound::Tip() {
@@ -60,6 +70,7 @@ void ControlSound::describe(engine::ClassBuilder<ControlSound>& c) {
       .method("PlaySoundFalse", &ControlSound::PlaySoundFalse)
       .method("PlaySoundWin", &ControlSound::PlaySoundWin)
       .method("StopSoundWin", &ControlSound::StopSoundWin)
+      .method("PlayEffect", &ControlSound::PlayEffect)
       .method("Tip", &ControlSound::Tip)
       .method("OffSound", &ControlSound::OffSound)
       .method("OnSound", &ControlSound::OnSound)

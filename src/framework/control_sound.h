@@ -1,5 +1,8 @@
 #pragma once
 // Right, wrong and win sounds, the music loop and the vibration on a wrong answer.
+#include <map>
+#include <string>
+
 #include "engine/audio/audio.h"
 #include "engine/reflect.h"
 
@@ -14,6 +17,8 @@ class ControlSound : public engine::Component {
   void PlaySoundFalse() { play(soundFalse, "wrong"); }
   void PlaySoundWin() { play(soundWin, "win"); }
   void StopSoundWin() { soundWin.stop(); }
+  // A level's own sound effect, sounds/<name>.wav (a doorbell, a splash), muted with the other effects.
+  void PlayEffect(const std::string& name);
   void Tip();
   void OffSound() { setEffectsMuted(true); }
   void OnSound() { setEffectsMuted(false); }
@@ -32,6 +37,7 @@ class ControlSound : public engine::Component {
   bool sound = true;
   bool music_ = true;
   engine::AudioSource soundTrue, soundFalse, soundWin, music;
+  std::map<std::string, engine::AudioSource> effects_;  // loaded when a level first plays them
 };
 
 }  // namespace framework

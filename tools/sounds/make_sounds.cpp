@@ -1,5 +1,5 @@
 // Synthesises the game's sound effects and its music loop into data/sounds/ as mono 22050 Hz
-// 16-bit WAV files: right.wav, wrong.wav, win.wav and music.wav.
+// 16-bit WAV files: right.wav, wrong.wav, win.wav, music.wav and the level effects (doorbell.wav).
 //
 // Build and run from the repository root:
 //   g++ -std=c++20 -O2 -o /tmp/make_sounds tools/sounds/make_sounds.cpp && /tmp/make_sounds data/sounds
@@ -174,6 +174,17 @@ Track makeWin() {
   return track;
 }
 
+// A two-tone door chime, high then low: "ding-dong".
+Track makeDoorbell() {
+  Track track(0.75, false);
+  const Voice chime = {kBell.partials, 0.002, 0.3, 0.1};
+  addNote(track, chime, 0.0, 0.45, noteHz(76), 1.0);   // E5
+  addNote(track, chime, 0.22, 0.53, noteHz(72), 1.0);  // C5
+  normalise(track, -4.0);
+  fadeEnds(track, 0.002, 0.08);
+  return track;
+}
+
 struct MelodyNote {
   double beat;  // from the start of the loop
   double midi;
@@ -220,7 +231,7 @@ int main(int argc, char** argv) {
     const char* name;
     Track track;
   } sounds[] = {{"right.wav", makeRight()}, {"wrong.wav", makeWrong()}, {"win.wav", makeWin()},
-                {"music.wav", makeMusic()}};
+                {"music.wav", makeMusic()}, {"doorbell.wav", makeDoorbell()}};
   for (const auto& sound : sounds) {
     const std::string path = folder + "/" + sound.name;
     if (!writeWav(path, sound.track)) {

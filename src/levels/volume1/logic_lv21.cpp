@@ -76,9 +76,11 @@ void LogicLv21::react(Gesture g, const engine::Touch& a, const engine::Touch& b)
       if (ban) engine::tween::scaleTo(ban.get(), {1, ban->localScale.y, ban->localScale.z}, kZoomSeconds);
       succeed();
     }
+  } else if (spread) {
+    zoom(1, 4, &LogicLv21::zoomedIn21);
   } else {
-    if (spread) zoom(1, 4, &LogicLv21::zoomDone);
-    else zoom(4, 1, &LogicLv21::zoomDone);
+    zoom(4, 1, &LogicLv21::zoomDone);
+    if (isAct && zoomDetail) zoomDetail->setActive(false);  // the detail goes as soon as the zoom back starts
   }
 }
 
@@ -90,6 +92,11 @@ void LogicLv21::zoom(float from, float to, void (LogicLv21::*completion)()) {
   engine::tween::scaleTo(self, mapInitScale * to, kZoomSeconds).onComplete([me, completion] {
     if (me) (me.get()->*completion)();
   });
+}
+
+void LogicLv21::zoomedIn21() {
+  isAct = false;
+  if (zoomDetail) zoomDetail->setActive(true);
 }
 
 void LogicLv21::zoomedIn101() {
@@ -146,6 +153,7 @@ void LogicLv21::describe(engine::ClassBuilder<LogicLv21>& c) {
       .field("g2", &LogicLv21::g2)
       .field("d2", &LogicLv21::d2)
       .field("ban", &LogicLv21::ban)
+      .field("zoomDetail", &LogicLv21::zoomDetail)
       .field("t", &LogicLv21::t)
       .field("isNeedT", &LogicLv21::isNeedT)
       .method("ToWin", &LogicLv21::ToWin);

@@ -18,6 +18,7 @@ class LogicLv21 : public engine::Component {
   engine::Ref<engine::GameObject> endp101;          // level 101: where it snaps
   engine::Ref<engine::GameObject> g1, g2, d2;       // level 157: g1, g2 hidden and d2 shown on success
   engine::Ref<engine::GameObject> ban;              // level 172: stretched to full width on success
+  engine::Ref<engine::GameObject> zoomDetail;       // level 21: shown only while zoomed in (what the zoom reveals)
   engine::Ref<engine::GameObject> t;                // success mark
   bool isNeedT = false;
 
@@ -42,6 +43,7 @@ class LogicLv21 : public engine::Component {
   bool fingerMovedMostly(const engine::Touch& finger, const engine::Vec3& before, bool alongX) const;
 
   void zoomDone() { isAct = false; }
+  void zoomedIn21();
   void zoomedIn101();
   void zoomedOut101();
   void zoomedIn157();
