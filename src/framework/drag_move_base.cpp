@@ -76,7 +76,7 @@ DragLogic::Reach DragLogic::measure() {
   if (!isNeedMoreEndP) return {endP ? engine::Vec3::distance(at, endP->worldPosition()) : kNoGoalTried, -1};
   Reach r{kNoGoalTried, -1};
   for (size_t i = 0; i < endPs.size(); ++i) {
-    if (!endPs[i]) continue;
+    if (!endPs[i] || !entryOpen(i)) continue;
     r.distance = engine::Vec3::distance(at, endPs[i]->worldPosition());
     if (r.distance <= maxDisdance) {
       endP = endPs[i];

@@ -56,6 +56,8 @@ class DragLogic : public engine::Component {
     int entry = -1;
   };
   Reach measure();
+  // Whether entry i of endPs may take this drop (a slot another piece took may not).
+  virtual bool entryOpen(size_t) const { return true; }
   bool onGoal(const Reach& r) const { return r.distance <= maxDisdance && endP; }
 
   void takeHold(const engine::PointerEvent& e);

@@ -1,0 +1,72 @@
+#include "levels/volume1/logic_lv86_drag.h"
+
+#include <algorithm>
+
+#include "framework/outcome.h"
+
+namespace levels {
+
+namespace {
+constexpr float kGlideSeconds = 0.5f;
+constexpr size_t kSlots = 3;
+}  // namespace
+
+void LogicLv86Drag::Start() {
+  DragLogic::Start();
+  bs86.assign(kSlots, false);
+}
+
+void LogicLv86Drag::dragTo(const engine::PointerEvent& e) {
+  follow(e);
+  setHitTestable(false);
+}
+
+void LogicLv86Drag::sendBack() {
+  if (!isNeedMoveToOri) return;
+  glideBack(kGlideSeconds);
+  backFeedback();
+}
+
+void LogicLv86Drag::release() {
+  scheduleEnableButton();
+  if (!endP && !isNeedMoreEndP) {
+    sendBack();
+    markMovedToEnd();
+    return;
+  }
+  Reach reach = measure();
+  if (!onGoal(reach)) {
+    sendBack();
+    return;
+  }
+  if (reach.entry >= 0 && static_cast<size_t>(reach.entry) < bs86.size()) bs86[reach.entry] = true;
+  if (ifDoNotMoveToEnd) {
+    markMovedToEnd();
+    if (isMoveToEndWin) framework::outcome::succeed(*this, nullptr);
+  }
+  if (!isNeedMoveToEnd) return;
+  glideOntoGoal(kGlideSeconds).onComplete([self = engine::Ref<LogicLv86Drag>(this)] {
+    if (self) self->settle();
+  });
+}
+
+// A settled piece stays in its slot for good.
+void LogicLv86Drag::settle() {
+  markMovedToEnd();
+  if (isMoveToEndWin) framework::outcome::succeed(*this, nullptr);
+  setEnabled(false);
+}
+
+void LogicLv86Drag::Update(float) {
+  if (end || bs86.empty() || !std::all_of(bs86.begin(), bs86.end(), [](bool taken) { return taken; })) return;
+  end = true;
+  framework::outcome::succeed(*this, t.get());
+}
+
+void LogicLv86Drag::describe(engine::ClassBuilder<LogicLv86Drag>& c) {
+  describeShared(c);
+  c.field("t", &LogicLv86Drag::t);
+}
+NOGGLE_COMPONENT(LogicLv86Drag)
+
+}  // namespace levels
