@@ -1,5 +1,7 @@
 #include "levels/volume1/logic_lv18.h"
 
+#include "engine/tween.h"
+
 namespace levels {
 
 namespace {
@@ -26,12 +28,20 @@ void LogicLv18::Btn() {
   Invoke("StopShaking", shake->shakeTime);
 }
 
+void LogicLv18::TakeTreasure() {
+  if (!treasure) return;
+  if (auto* button = treasure->getComponent<engine::Button>()) button->setEnabled(false);
+  engine::tween::moveLocalY(treasure.get(), treasure->localPosition().y + kLift, kLiftSeconds);
+}
+
 void LogicLv18::describe(engine::ClassBuilder<LogicLv18>& c) {
   c.field("shake", &LogicLv18::shake)
       .field("btn", &LogicLv18::btn)
       .field("openedBox", &LogicLv18::openedBox)
+      .field("treasure", &LogicLv18::treasure)
       .method("Btn", &LogicLv18::Btn)
-      .method("StopShaking", &LogicLv18::StopShaking);
+      .method("StopShaking", &LogicLv18::StopShaking)
+      .method("TakeTreasure", &LogicLv18::TakeTreasure);
 }
 NOGGLE_COMPONENT(LogicLv18)
 

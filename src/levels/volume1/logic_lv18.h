@@ -1,5 +1,6 @@
 #pragma once
-// Three drops unlock a box; tapped, it shakes twice and opens on the third tap.
+// Three drops unlock a box; tapped, it shakes twice and opens on the third tap. The treasure, once
+// taken, rises up out of the open box.
 #include "engine/reflect.h"
 #include "framework/drag_move.h"
 #include "engine/ui.h"
@@ -12,9 +13,13 @@ class LogicLv18 : public framework::DragMoveDropListener {
   engine::Ref<framework::Shake> shake;
   engine::Ref<engine::Button> btn;             // the box's button, switched off until the third drop
   engine::Ref<engine::GameObject> openedBox;
+  engine::Ref<engine::GameObject> treasure;  // inside the opened box
+
+  static constexpr float kLift = 200, kLiftSeconds = 0.5f;  // UI units up, out of the box
 
   void Btn();
   void StopShaking() { isShaking = false; }
+  void TakeTreasure();
   static void describe(engine::ClassBuilder<LogicLv18>& c);
 
  private:
