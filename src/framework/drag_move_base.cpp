@@ -28,9 +28,18 @@ unsigned DragLogic::pointerHandlers() const {
          engine::kHandlesEndDrag;
 }
 
+// An EventTrigger beside the drag logic hears the same finger, so a template can bind holds on a dragged object.
+engine::EventTrigger* DragLogic::trigger() const { return gameObject()->getComponent<engine::EventTrigger>(); }
+
 void DragLogic::OnPointerDown(const engine::PointerEvent& e) {
   pressed_ = true;
   press(e);
+  if (auto* t = trigger()) t->OnPointerDown(e);
+}
+
+void DragLogic::OnDrag(const engine::PointerEvent& e) {
+  dragTo(e);
+  if (auto* t = trigger()) t->OnDrag(e);
 }
 
 void DragLogic::OnBeginDrag(const engine::PointerEvent& e) {
@@ -44,9 +53,10 @@ void DragLogic::OnBeginDrag(const engine::PointerEvent& e) {
   press(atPress);
 }
 
-void DragLogic::OnPointerUp(const engine::PointerEvent&) {
+void DragLogic::OnPointerUp(const engine::PointerEvent& e) {
   pressed_ = false;
   release();
+  if (auto* t = trigger()) t->OnPointerUp(e);
 }
 
 void DragLogic::OnEndDrag(const engine::PointerEvent&) {

@@ -10,6 +10,10 @@
 #include "engine/reflect.h"
 #include "engine/tween.h"
 
+namespace engine {
+class EventTrigger;
+}
+
 namespace framework {
 
 // Handlers that level logics add while they are active and remove when they are disabled.
@@ -37,11 +41,12 @@ class DragLogic : public engine::Component {
   void Start() override;
 
   // Another handler listed earlier on the object (a Button, an EventTrigger) takes the finger-down and -up;
-  // the drag then takes hold when the finger starts moving and lets go at the end of the drag.
+  // the drag then takes hold when the finger starts moving and lets go at the end of the drag. Listed first,
+  // it takes the finger itself and passes down, drag and up on to an EventTrigger of the same object.
   unsigned pointerHandlers() const final;
   void OnPointerDown(const engine::PointerEvent& e) final;
   void OnBeginDrag(const engine::PointerEvent& e) final;
-  void OnDrag(const engine::PointerEvent& e) final { dragTo(e); }
+  void OnDrag(const engine::PointerEvent& e) final;
   void OnPointerUp(const engine::PointerEvent&) final;
   void OnEndDrag(const engine::PointerEvent&) final;
 
@@ -90,6 +95,7 @@ class DragLogic : public engine::Component {
   }
 
  private:
+  engine::EventTrigger* trigger() const;
   bool pressed_ = false;     // this component got the finger-down
   bool heldByDrag_ = false;  // took hold at the start of the drag instead
 };

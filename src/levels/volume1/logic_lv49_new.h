@@ -1,0 +1,28 @@
+#pragma once
+// Level 49: hold the object for 3 s without leaving its small area; a drag outside the area starts the count
+// again. In the level 240 mode the area is another one and the hold only switches three objects.
+#include "engine/reflect.h"
+
+namespace levels {
+
+class LogicLv49New : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> _true;
+  bool isLv240 = false;
+  engine::Ref<engine::GameObject> g240_1, g240_2, g240_3;  // level 240: g240_1 hidden, the others shown
+
+  void d();     // finger down on the object
+  void u();     // finger up
+  void Drag();  // the object was dragged
+  void Update(float dt) override;
+  void ToWin();
+  static void describe(engine::ClassBuilder<LogicLv49New>& c);
+
+ private:
+  bool outsideArea() const;
+  bool b = false;  // held
+  float f = 0;     // seconds held inside the area
+  bool win = false;
+};
+
+}  // namespace levels

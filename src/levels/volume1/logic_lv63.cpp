@@ -1,0 +1,146 @@
+#include "levels/volume1/logic_lv63.h"
+
+#include "ads/ad_manager.h"
+#include "core/game_sence_view_ctr.h"
+#include "core/views.h"
+#include "engine/object.h"
+#include "engine/tween.h"
+#include "framework/outcome.h"
+
+namespace levels {
+
+namespace outcome = framework::outcome;
+
+namespace {
+constexpr float kStepSeconds = 0.5f;
+constexpr float kStepX = 200;
+constexpr float kBlinkSeconds = 0.15f;
+constexpr int kBlinkSteps = 999;
+constexpr float kSlideSeconds = 1.5f;
+const engine::Vec3 kSlideTo{-900, -500, 0};
+}  // namespace
+
+void LogicLv63::Start() {
+  instance = this;
+  if (dp) v3 = dp->worldPosition();
+}
+
+void LogicLv63::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void LogicLv63::d() { b = true; }
+
+void LogicLv63::u() {
+  b = false;
+  f = 0;
+}
+
+void LogicLv63::Update(float dt) {
+  if (!b || win) return;
+  f += dt;
+  if (f > time) held();
+}
+
+void LogicLv63::held() {
+  win = true;
+  if (isLv240) {
+    if (g240_1) g240_1->setActive(false);
+    if (g240_2) g240_2->setActive(true);
+    if (g240_3) g240_3->setActive(true);
+    return;
+  }
+  if (isLv294) {
+    slideAway294();
+    return;
+  }
+  stepApart();
+}
+
+void LogicLv63::stepApart() {
+  if (dog1) engine::tween::moveLocalX(dog1.get(), kStepX, kStepSeconds);
+  engine::Ref<LogicLv63> me(this);
+  auto done = [me] {
+    if (me) outcome::succeed(*me, me->t.get());
+  };
+  if (dog2) engine::tween::moveLocalX(dog2.get(), -kStepX, kStepSeconds).onComplete(done);
+  else done();
+}
+
+engine::Task LogicLv63::blink294() {
+  for (int step = 0; step < kBlinkSteps; ++step) {
+    bool second = step % 2 == 0;
+    if (ls1) ls1->setActive(!second);
+    if (ls2) ls2->setActive(second);
+    co_await engine::wait(kBlinkSeconds);
+  }
+}
+
+void LogicLv63::Swap294() {
+  if (m1) m1->setActive(false);
+  if (m2) m2->setActive(true);
+}
+
+void LogicLv63::slideAway294() {
+  StartCoroutine(blink294());
+  Invoke("Swap294", 0.5f);
+  if (!ls) return;
+  engine::Ref<LogicLv63> me(this);
+  engine::tween::moveLocal(ls.get(), kSlideTo, kSlideSeconds).ease(engine::Ease::Linear).onComplete([me] {
+    if (me) outcome::succeed(*me, me->t.get());
+  });
+}
+
+void LogicLv63::ADSBtn() {
+  ads::ADManager* manager = ads::ADManager::Instance;
+  if (!manager || !manager->showRewardAd()) {
+    if (core::GameSenceViewCtr::adsView) core::GameSenceViewCtr::adsView->setActive(true);
+    return;
+  }
+  manager->islv63 = true;
+  manager->lv63FlyIn = [] {
+    if (instance) instance->ActDp();
+  };
+}
+
+void LogicLv63::ActDp() {
+  core::WinViewCTR* win = core::WinViewCTR::insdance;
+  if (!dp || !win || !win->targetDp) return;
+  dp->setActive(true);
+  engine::Ref<engine::GameObject> token = dp;
+  engine::Vec3 home = v3;
+  engine::tween::moveWorld(dp.get(), win->targetDp->worldPosition(), 0.5f).onComplete([token, home] {
+    if (!token) return;
+    token->setActive(false);
+    token->setWorldPosition(home);
+  });
+}
+
+void LogicLv63::ToWin() { outcome::reportWin(); }
+
+void LogicLv63::describe(engine::ClassBuilder<LogicLv63>& c) {
+  c.field("time", &LogicLv63::time)
+      .field("dog1", &LogicLv63::dog1)
+      .field("dog2", &LogicLv63::dog2)
+      .field("t", &LogicLv63::t)
+      .field("dp", &LogicLv63::dp)
+      .field("isLv240", &LogicLv63::isLv240)
+      .field("g240_1", &LogicLv63::g240_1)
+      .field("g240_2", &LogicLv63::g240_2)
+      .field("g240_3", &LogicLv63::g240_3)
+      .field("isLv294", &LogicLv63::isLv294)
+      .field("ls", &LogicLv63::ls)
+      .field("ls1", &LogicLv63::ls1)
+      .field("ls2", &LogicLv63::ls2)
+      .field("m1", &LogicLv63::m1)
+      .field("m2", &LogicLv63::m2)
+      .method("d", &LogicLv63::d)
+      .method("u", &LogicLv63::u)
+      .method("ADSBtn", &LogicLv63::ADSBtn)
+      .method("ActDp", &LogicLv63::ActDp)
+      .method("Swap294", &LogicLv63::Swap294)
+      .method("ToWin", &LogicLv63::ToWin);
+}
+NOGGLE_COMPONENT(LogicLv63)
+
+}  // namespace levels

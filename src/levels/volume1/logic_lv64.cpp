@@ -1,0 +1,61 @@
+#include "levels/volume1/logic_lv64.h"
+
+#include "framework/outcome.h"
+
+namespace levels {
+
+namespace {
+constexpr float kStepSeconds = 0.2f;
+constexpr int kMaxSteps = 9999;
+constexpr int kMiddleLamp = 2;
+}  // namespace
+
+void LogicLv64::light(int lamp, bool on) {
+  if (lamp < 0 || lamp >= static_cast<int>(btns.size()) || !btns[lamp]) return;
+  btns[lamp]->setSprite(on ? btn2 : btn1);
+}
+
+engine::Task LogicLv64::run() {
+  index = 0;
+  light(index, true);
+  int lamps = static_cast<int>(btns.size());
+  for (int step = 0; step < kMaxSteps && lamps > 0; ++step) {
+    co_await engine::wait(kStepSeconds);
+    light(index, false);
+    index = (index + 1) % lamps;
+    light(index, true);
+  }
+}
+
+void LogicLv64::StartBtn() {
+  if (end || running) return;
+  running = true;
+  if (stopBtn) stopBtn->setActive(true);
+  StartCoroutine(run());
+}
+
+void LogicLv64::StopBtn() {
+  if (end || !running) return;
+  end = true;
+  StopAllCoroutines();
+  if (index == kMiddleLamp) framework::outcome::succeed(*this, t.get());
+  else framework::outcome::failAndRestart(*this, nullptr);
+}
+
+void LogicLv64::ToWin() { framework::outcome::reportWin(); }
+void LogicLv64::ToLose() { framework::outcome::reloadLevel(); }
+
+void LogicLv64::describe(engine::ClassBuilder<LogicLv64>& c) {
+  c.field("btns", &LogicLv64::btns)
+      .field("btn1", &LogicLv64::btn1)
+      .field("btn2", &LogicLv64::btn2)
+      .field("stopBtn", &LogicLv64::stopBtn)
+      .field("t", &LogicLv64::t)
+      .method("StartBtn", &LogicLv64::StartBtn)
+      .method("StopBtn", &LogicLv64::StopBtn)
+      .method("ToWin", &LogicLv64::ToWin)
+      .method("ToLose", &LogicLv64::ToLose);
+}
+NOGGLE_COMPONENT(LogicLv64)
+
+}  // namespace levels

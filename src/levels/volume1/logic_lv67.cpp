@@ -1,0 +1,69 @@
+#include "levels/volume1/logic_lv67.h"
+
+#include "engine/object.h"
+#include "framework/outcome.h"
+
+namespace levels {
+
+namespace outcome = framework::outcome;
+
+namespace {
+constexpr float kCountSeconds = 1;
+constexpr float kBoomFrameSeconds = 0.1f;
+}  // namespace
+
+void LogicLv67::show(engine::Image* image, const engine::SpriteRef& sprite) {
+  if (!image) return;
+  image->setSprite(sprite);
+  image->SetNativeSize();
+}
+
+void LogicLv67::Start() { StartCoroutine(countdown()); }
+
+engine::Task LogicLv67::countdown() {
+  for (const auto& sprite : nums) {
+    show(num.get(), sprite);
+    co_await engine::wait(kCountSeconds);
+  }
+  if (num) num->gameObject()->setActive(false);
+  end = true;
+  outcome::succeed(*this, t.get());
+}
+
+void LogicLv67::btn() {
+  if (end) return;
+  end = true;
+  if (num) num->gameObject()->setActive(false);
+  StopAllCoroutines();
+  StartCoroutine(explode());
+}
+
+engine::Task LogicLv67::explode() {
+  if (boom) boom->gameObject()->setActive(true);
+  for (const auto& sprite : booms) {
+    show(boom.get(), sprite);
+    co_await engine::wait(kBoomFrameSeconds);
+  }
+  Invoke("ToLose", 1);
+  if (_false) _false->setActive(true);
+  outcome::vibrateIfAllowed();
+  outcome::playWrong();
+}
+
+void LogicLv67::ToWin() { outcome::reportWin(); }
+void LogicLv67::ToLose() { outcome::reloadLevel(); }
+
+void LogicLv67::describe(engine::ClassBuilder<LogicLv67>& c) {
+  c.field("nums", &LogicLv67::nums)
+      .field("num", &LogicLv67::num)
+      .field("booms", &LogicLv67::booms)
+      .field("boom", &LogicLv67::boom)
+      .field("_false", &LogicLv67::_false)
+      .field("t", &LogicLv67::t)
+      .method("btn", &LogicLv67::btn)
+      .method("ToWin", &LogicLv67::ToWin)
+      .method("ToLose", &LogicLv67::ToLose);
+}
+NOGGLE_COMPONENT(LogicLv67)
+
+}  // namespace levels
