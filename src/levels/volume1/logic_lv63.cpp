@@ -1,5 +1,7 @@
 #include "levels/volume1/logic_lv63.h"
 
+#include <algorithm>
+
 #include "ads/ad_manager.h"
 #include "core/game_sence_view_ctr.h"
 #include "core/views.h"
@@ -34,11 +36,17 @@ void LogicLv63::d() { b = true; }
 void LogicLv63::u() {
   b = false;
   f = 0;
+  if (!win) showProgress();
+}
+
+void LogicLv63::showProgress() {
+  if (progress) progress->fillAmount = time > 0 ? std::min(f / time, 1.0f) : 1;
 }
 
 void LogicLv63::Update(float dt) {
   if (!b || win) return;
   f += dt;
+  showProgress();
   if (f > time) held();
 }
 
@@ -103,13 +111,21 @@ void LogicLv63::ADSBtn() {
   };
 }
 
-void LogicLv63::ActDp() {
+// The token flies to the hint button the player sees during the level; the win view's hint target is hidden
+// while the level runs.
+engine::GameObject* LogicLv63::hintTarget() {
+  if (auto* view = core::GameSenceViewCtr::instance; view && view->hintImg) return view->hintImg.get();
   core::WinViewCTR* win = core::WinViewCTR::insdance;
-  if (!dp || !win || !win->targetDp) return;
+  return win ? win->targetDp.get() : nullptr;
+}
+
+void LogicLv63::ActDp() {
+  engine::GameObject* target = hintTarget();
+  if (!dp || !target) return;
   dp->setActive(true);
   engine::Ref<engine::GameObject> token = dp;
   engine::Vec3 home = v3;
-  engine::tween::moveWorld(dp.get(), win->targetDp->worldPosition(), 0.5f).onComplete([token, home] {
+  engine::tween::moveWorld(dp.get(), target->worldPosition(), 0.5f).onComplete([token, home] {
     if (!token) return;
     token->setActive(false);
     token->setWorldPosition(home);
@@ -134,6 +150,7 @@ void LogicLv63::describe(engine::ClassBuilder<LogicLv63>& c) {
       .field("ls2", &LogicLv63::ls2)
       .field("m1", &LogicLv63::m1)
       .field("m2", &LogicLv63::m2)
+      .field("progress", &LogicLv63::progress)
       .method("d", &LogicLv63::d)
       .method("u", &LogicLv63::u)
       .method("ADSBtn", &LogicLv63::ADSBtn)

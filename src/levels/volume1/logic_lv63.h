@@ -4,6 +4,7 @@
 // Level 240 mode: the hold switches three objects instead. Level 294 mode: the hold makes an object blink and
 // slide away, and the level is won when it is gone.
 #include "engine/reflect.h"
+#include "engine/ui.h"
 
 namespace levels {
 
@@ -19,6 +20,7 @@ class LogicLv63 : public engine::Component {
   bool isLv294 = false;
   engine::Ref<engine::GameObject> ls, ls1, ls2;  // level 294: the object that slides away and its two looks
   engine::Ref<engine::GameObject> m1, m2;        // level 294: swapped half a second into the slide
+  engine::Ref<engine::Image> progress;           // optional: fills as the hold goes on, so it shows at once
 
   void Start() override;
   void OnDestroy() override;
@@ -32,6 +34,8 @@ class LogicLv63 : public engine::Component {
   static void describe(engine::ClassBuilder<LogicLv63>& c);
 
  private:
+  static engine::GameObject* hintTarget();
+  void showProgress();
   void held();
   void stepApart();
   void slideAway294();
