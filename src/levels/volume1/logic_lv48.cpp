@@ -41,9 +41,9 @@ void LogicLv48::ToWin() { framework::outcome::reportWin(); }
 
 void LogicLv48::describe(engine::ClassBuilder<LogicLv48>& c) {
   c.field("dog1", &LogicLv48::dog1)
-      .field("dog2", &LogicLv48::dog2)
-      .field("red", &LogicLv48::red)
-      .field("_true", &LogicLv48::_true)
+      .field("dog2", &LogicLv48::dog2).required()
+      .field("red", &LogicLv48::red).required()
+      .field("_true", &LogicLv48::_true).required()
       .method("d", &LogicLv48::d)
       .method("u", &LogicLv48::u)
       .method("ToWin", &LogicLv48::ToWin);

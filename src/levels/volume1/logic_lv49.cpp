@@ -36,14 +36,14 @@ void LogicLv49::btn() {
   }
   if (!b) {
     b = true;
-    Invoke("CloseWindow", kDoubleTapWindow);
+    Invoke(&LogicLv49::CloseWindow, kDoubleTapWindow);
     return;
   }
   boost();
 }
 
 void LogicLv49::boost() {
-  CancelInvoke("CloseWindow");
+  CancelInvoke(&LogicLv49::CloseWindow);
   b = false;
   if (fire) fire->setActive(true);
   t1.kill();
@@ -66,15 +66,15 @@ void LogicLv49::ToWin() { outcome::reportWin(); }
 void LogicLv49::ToLose() { outcome::reloadLevel(); }
 
 void LogicLv49::describe(engine::ClassBuilder<LogicLv49>& c) {
-  c.field("tz", &LogicLv49::tz)
-      .field("tzend", &LogicLv49::tzend)
+  c.field("tz", &LogicLv49::tz).required()
+      .field("tzend", &LogicLv49::tzend).required()
       .field("tzs", &LogicLv49::tzs)
-      .field("tt", &LogicLv49::tt)
-      .field("ttend", &LogicLv49::ttend)
-      .field("gk", &LogicLv49::gk)
+      .field("tt", &LogicLv49::tt).required()
+      .field("ttend", &LogicLv49::ttend).required()
+      .field("gk", &LogicLv49::gk).required()
       .field("fire", &LogicLv49::fire)
-      .field("t", &LogicLv49::t)
-      .field("f", &LogicLv49::f)
+      .field("t", &LogicLv49::t).required()
+      .field("f", &LogicLv49::f).required()
       .method("btn", &LogicLv49::btn)
       .method("CloseWindow", &LogicLv49::CloseWindow)
       .method("ToWin", &LogicLv49::ToWin)

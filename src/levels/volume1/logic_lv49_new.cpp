@@ -51,9 +51,12 @@ void LogicLv49New::ToWin() { framework::outcome::reportWin(); }
 void LogicLv49New::describe(engine::ClassBuilder<LogicLv49New>& c) {
   c.field("_true", &LogicLv49New::_true)
       .field("isLv240", &LogicLv49New::isLv240)
-      .field("g240_1", &LogicLv49New::g240_1)
-      .field("g240_2", &LogicLv49New::g240_2)
-      .field("g240_3", &LogicLv49New::g240_3)
+      .field("g240_1", &LogicLv49New::g240_1).requiredWhen(&LogicLv49New::isLv240)
+      .field("g240_2", &LogicLv49New::g240_2).requiredWhen(&LogicLv49New::isLv240)
+      .field("g240_3", &LogicLv49New::g240_3).requiredWhen(&LogicLv49New::isLv240)
+      .check([](const LogicLv49New& l, engine::SelfCheck& out) {
+        if (!l.isLv240) out.needs("_true", l._true, "the hold ends in a win");
+      })
       .method("d", &LogicLv49New::d)
       .method("u", &LogicLv49New::u)
       .method("Drag", &LogicLv49New::Drag)

@@ -68,7 +68,7 @@ void LogicLv54::FbBtn() {
   int total = static_cast<int>(fbs.size());
   engine::GameObject* dart = fbs[a].get();
   bool last = a == total - 1;
-  if (last) Invoke("CheckEnd", kCheckEndDelay);
+  if (last) Invoke(&LogicLv54::CheckEnd, kCheckEndDelay);
   showLeft(total - 1 - a);
   if (!dart || !p) return;
   if (auto* button = dart->getComponent<engine::Button>()) button->setEnabled(false);
@@ -105,29 +105,29 @@ bool LogicLv54::anyTwoTouch() const {
 
 void LogicLv54::fail() {
   over = true;
-  outcome::failAndRestart(*this, _false.get(), 0.8f, "lose");
+  outcome::failAndRestart(*this, _false.get(), 0.8f, &LogicLv54::lose);
 }
 
 void LogicLv54::CheckEnd() {
   if (over) return;
   over = true;
   if (anyTwoTouch()) {
-    outcome::failAndRestart(*this, _false.get(), 0.8f, "lose");
+    outcome::failAndRestart(*this, _false.get(), 0.8f, &LogicLv54::lose);
     return;
   }
-  outcome::succeed(*this, t.get(), 0.8f, "win");
+  outcome::succeed(*this, t.get(), 0.8f, &LogicLv54::win);
 }
 
 void LogicLv54::win() { outcome::reportWin(); }
 void LogicLv54::lose() { outcome::reloadLevel(); }
 
 void LogicLv54::describe(engine::ClassBuilder<LogicLv54>& c) {
-  c.field("fbs", &LogicLv54::fbs)
-      .field("bz", &LogicLv54::bz)
-      .field("p", &LogicLv54::p)
-      .field("count", &LogicLv54::count)
-      .field("t", &LogicLv54::t)
-      .field("_false", &LogicLv54::_false)
+  c.field("fbs", &LogicLv54::fbs).required()
+      .field("bz", &LogicLv54::bz).required()
+      .field("p", &LogicLv54::p).required()
+      .field("count", &LogicLv54::count).required()
+      .field("t", &LogicLv54::t).required()
+      .field("_false", &LogicLv54::_false).required()
       .field("isLv80", &LogicLv54::isLv80)
       .method("FbBtn", &LogicLv54::FbBtn)
       .method("CheckEnd", &LogicLv54::CheckEnd)

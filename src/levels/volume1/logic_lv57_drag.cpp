@@ -24,7 +24,7 @@ void LogicLv57Drag::Up() {
   if (end) return;
   b = false;
   f = 0;
-  Invoke("EnableButton", 0.1f);
+  Invoke(&LogicLv57Drag::EnableButton, 0.1f);
 }
 
 void LogicLv57Drag::EnableButton() { setButton(true); }
@@ -40,7 +40,7 @@ void LogicLv57Drag::Update(float dt) {
 void LogicLv57Drag::ToWin() { framework::outcome::reportWin(); }
 
 void LogicLv57Drag::describe(engine::ClassBuilder<LogicLv57Drag>& c) {
-  c.field("_true", &LogicLv57Drag::_true)
+  c.field("_true", &LogicLv57Drag::_true).required()
       .method("Drag", &LogicLv57Drag::Drag)
       .method("Up", &LogicLv57Drag::Up)
       .method("EnableButton", &LogicLv57Drag::EnableButton)

@@ -51,12 +51,17 @@ void LogicLv58::ToWin() { framework::outcome::reportWin(); }
 void LogicLv58::describe(engine::ClassBuilder<LogicLv58>& c) {
   c.field("isLv70", &LogicLv58::isLv70)
       .field("isLv97", &LogicLv58::isLv97)
-      .field("son", &LogicLv58::son)
-      .field("eight", &LogicLv58::eight)
+      .field("son", &LogicLv58::son).requiredWhen(&LogicLv58::isLv70)
+      .field("eight", &LogicLv58::eight).requiredWhen(&LogicLv58::isLv70)
       .field("t", &LogicLv58::t)
       .field("isNeedT", &LogicLv58::isNeedT)
       .field("endP", &LogicLv58::endP)
       .field("dm", &LogicLv58::dm)
+      .check([](const LogicLv58& l, engine::SelfCheck& out) {
+        if (l.isLv70 || l.isLv97) return;
+        out.needs("dm", l.dm, "the quarter turn opens the way for a dragged piece");
+        out.needs("endP", l.endP, "the quarter turn opens the way for a dragged piece");
+      })
       .method("btn", &LogicLv58::btn)
       .method("ToWin", &LogicLv58::ToWin);
 }

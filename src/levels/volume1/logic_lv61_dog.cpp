@@ -102,11 +102,11 @@ void LogicLv61Dog::ToWin() { outcome::reportWin(); }
 void LogicLv61Dog::ToLose() { outcome::reloadLevel(); }
 
 void LogicLv61Dog::describe(engine::ClassBuilder<LogicLv61Dog>& c) {
-  c.field("dog1", &LogicLv61Dog::dog1)
-      .field("dog2", &LogicLv61Dog::dog2)
-      .field("tru", &LogicLv61Dog::tru)
-      .field("fal", &LogicLv61Dog::fal)
-      .field("dm", &LogicLv61Dog::dm)
+  c.field("dog1", &LogicLv61Dog::dog1).required()
+      .field("dog2", &LogicLv61Dog::dog2).required()
+      .field("tru", &LogicLv61Dog::tru).required()
+      .field("fal", &LogicLv61Dog::fal).required()
+      .field("dm", &LogicLv61Dog::dm).required()
       .method("LD", &LogicLv61Dog::LD)
       .method("LU", &LogicLv61Dog::LU)
       .method("RD", &LogicLv61Dog::RD)

@@ -91,7 +91,7 @@ void LogicLv63::Swap294() {
 
 void LogicLv63::slideAway294() {
   StartCoroutine(blink294());
-  Invoke("Swap294", 0.5f);
+  Invoke(&LogicLv63::Swap294, 0.5f);
   if (!ls) return;
   engine::Ref<LogicLv63> me(this);
   engine::tween::moveLocal(ls.get(), kSlideTo, kSlideSeconds).ease(engine::Ease::Linear).onComplete([me] {
@@ -141,16 +141,21 @@ void LogicLv63::describe(engine::ClassBuilder<LogicLv63>& c) {
       .field("t", &LogicLv63::t)
       .field("dp", &LogicLv63::dp)
       .field("isLv240", &LogicLv63::isLv240)
-      .field("g240_1", &LogicLv63::g240_1)
-      .field("g240_2", &LogicLv63::g240_2)
-      .field("g240_3", &LogicLv63::g240_3)
+      .field("g240_1", &LogicLv63::g240_1).requiredWhen(&LogicLv63::isLv240)
+      .field("g240_2", &LogicLv63::g240_2).requiredWhen(&LogicLv63::isLv240)
+      .field("g240_3", &LogicLv63::g240_3).requiredWhen(&LogicLv63::isLv240)
       .field("isLv294", &LogicLv63::isLv294)
-      .field("ls", &LogicLv63::ls)
-      .field("ls1", &LogicLv63::ls1)
-      .field("ls2", &LogicLv63::ls2)
+      .field("ls", &LogicLv63::ls).requiredWhen(&LogicLv63::isLv294)
+      .field("ls1", &LogicLv63::ls1).requiredWhen(&LogicLv63::isLv294)
+      .field("ls2", &LogicLv63::ls2).requiredWhen(&LogicLv63::isLv294)
       .field("m1", &LogicLv63::m1)
       .field("m2", &LogicLv63::m2)
       .field("progress", &LogicLv63::progress)
+      .check([](const LogicLv63& l, engine::SelfCheck& out) {
+        if (l.isLv240) return;
+        out.needs("t", l.t, "the hold ends in a win");
+        if (!l.isLv294) out.needs("dog2", l.dog2, "the win follows its step aside");
+      })
       .method("d", &LogicLv63::d)
       .method("u", &LogicLv63::u)
       .method("ADSBtn", &LogicLv63::ADSBtn)

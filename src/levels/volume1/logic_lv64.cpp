@@ -46,11 +46,11 @@ void LogicLv64::ToWin() { framework::outcome::reportWin(); }
 void LogicLv64::ToLose() { framework::outcome::reloadLevel(); }
 
 void LogicLv64::describe(engine::ClassBuilder<LogicLv64>& c) {
-  c.field("btns", &LogicLv64::btns)
-      .field("btn1", &LogicLv64::btn1)
-      .field("btn2", &LogicLv64::btn2)
-      .field("stopBtn", &LogicLv64::stopBtn)
-      .field("t", &LogicLv64::t)
+  c.field("btns", &LogicLv64::btns).required()
+      .field("btn1", &LogicLv64::btn1).required()
+      .field("btn2", &LogicLv64::btn2).required()
+      .field("stopBtn", &LogicLv64::stopBtn).required()
+      .field("t", &LogicLv64::t).required()
       .method("StartBtn", &LogicLv64::StartBtn)
       .method("StopBtn", &LogicLv64::StopBtn)
       .method("ToWin", &LogicLv64::ToWin)

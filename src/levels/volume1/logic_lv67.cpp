@@ -44,7 +44,7 @@ engine::Task LogicLv67::explode() {
     show(boom.get(), sprite);
     co_await engine::wait(kBoomFrameSeconds);
   }
-  Invoke("ToLose", 1);
+  Invoke(&LogicLv67::ToLose, 1);
   if (_false) _false->setActive(true);
   outcome::vibrateIfAllowed();
   outcome::playWrong();
@@ -54,12 +54,12 @@ void LogicLv67::ToWin() { outcome::reportWin(); }
 void LogicLv67::ToLose() { outcome::reloadLevel(); }
 
 void LogicLv67::describe(engine::ClassBuilder<LogicLv67>& c) {
-  c.field("nums", &LogicLv67::nums)
-      .field("num", &LogicLv67::num)
-      .field("booms", &LogicLv67::booms)
-      .field("boom", &LogicLv67::boom)
-      .field("_false", &LogicLv67::_false)
-      .field("t", &LogicLv67::t)
+  c.field("nums", &LogicLv67::nums).required()
+      .field("num", &LogicLv67::num).required()
+      .field("booms", &LogicLv67::booms).required()
+      .field("boom", &LogicLv67::boom).required()
+      .field("_false", &LogicLv67::_false).required()
+      .field("t", &LogicLv67::t).required()
       .method("btn", &LogicLv67::btn)
       .method("ToWin", &LogicLv67::ToWin)
       .method("ToLose", &LogicLv67::ToLose);
