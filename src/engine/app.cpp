@@ -3,13 +3,16 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/haptics.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/media/text_rasterizer.h"
+#include "engine/physics/physics_scene.h"
 #include "engine/platform.h"
+#include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 
@@ -17,6 +20,12 @@ namespace engine {
 
 namespace {
 constexpr float kPhoneAspect = 9.0f / 16.0f;
+// A stall never jumps game time by more than this while something moves...
+constexpr float kMostMovingStep = 0.1f;
+// ...and while the screen rests, the loop still looks in this often, for logics that watch time each frame.
+constexpr double kRestCheckSeconds = 0.1;
+constexpr float kMostRestingStep = 0.25f;
+constexpr int kUnknownRefreshRate = 60;
 constexpr int kSecondFinger = 1;
 const char* kHelpText =
     "Controls\n\n"
@@ -50,6 +59,13 @@ bool App::init(const AppConfig& config) {
     offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ARGB8888);
     sdl_ = offscreen_ ? SDL_CreateSoftwareRenderer(offscreen_) : nullptr;
   } else {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // A desktop draws with SDL's own software renderer: frames come only when something changes, and it spares
+    // the tens of megabytes a GL driver maps. A player can still choose one with SDL_RENDER_DRIVER.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0", SDL_HINT_DEFAULT);
+#endif
     window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                                config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -173,6 +189,7 @@ void App::handleKey(const SDL_KeyboardEvent& k, bool down) {
   const Uint8* keys = SDL_GetKeyboardState(nullptr);
   float tx = (keys[SDL_SCANCODE_RIGHT] ? 0.7f : 0) - (keys[SDL_SCANCODE_LEFT] ? 0.7f : 0);
   float tz = (keys[SDL_SCANCODE_UP] ? 0.7f : 0) - (keys[SDL_SCANCODE_DOWN] ? 0.7f : 0);
+  tilting_ = tx != 0 || tz != 0;
   float upright = tilt_.y > 0 ? 1.0f : -1.0f;
   tilt_ = {tx, upright * std::sqrt(std::max(0.0f, 1 - tx * tx - tz * tz)), -tz};
 }
@@ -183,7 +200,12 @@ void App::handleEvent(const SDL_Event& e) {
     case SDL_QUIT: quit_ = true; break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) layoutViewport();
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+        redrawNeeded_ = true;
       break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: redrawNeeded_ = true; break;
     case SDL_MOUSEBUTTONDOWN: {
       if (closeHelp()) break;  // the click that closes the help reaches nothing behind it
       Vec2 p = toViewport(e.button.x, e.button.y);
@@ -277,17 +299,60 @@ void App::toggleHelp() {
 }
 
 void App::runWindow() {
-  Uint64 last = SDL_GetPerformanceCounter();
+  lastPass_ = SDL_GetPerformanceCounter();
+  while (!quit_) waitForInput(windowFrame());
+}
+
+double App::windowFrame() {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  while (!quit_) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) handleEvent(e);
-    Uint64 now = SDL_GetPerformanceCounter();
-    float dt = static_cast<float>((now - last) / freq);
-    last = now;
-    step(std::min(dt, 0.1f));  // a stall never jumps game time by more than a tenth of a second
-    render();
+  Uint64 start = SDL_GetPerformanceCounter();
+  bool input = false;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    handleEvent(e);
+    input = true;
   }
+  float dt = static_cast<float>((start - lastPass_) / freq);
+  lastPass_ = start;
+  step(std::min(dt, moving_ ? kMostMovingStep : kMostRestingStep));
+
+  bool changed = renderer_->prepareFrame();
+  if (changed || redrawNeeded_) {
+    renderer_->drawPrepared();
+    SDL_RenderPresent(sdl_);
+    redrawNeeded_ = false;
+  }
+
+  World& world = World::get();
+  double due = std::min(world.secondsUntilDue(), Tweens::get().secondsUntilMoving(world.timeScale()));
+  moving_ = input || changed || due <= 0 || handsOnControls() || PhysicsScene::anyBodyMoving();
+  if (moving_) {
+    double spent = (SDL_GetPerformanceCounter() - start) / freq;
+    return std::max(0.0, frameInterval() - spent);
+  }
+  return std::min(due, kRestCheckSeconds);
+}
+
+// A finger down, a tilt key held, a shake or a nudge running: the game moves with them every frame.
+bool App::handsOnControls() const {
+  return Input::get().anyFingerDown() || leftDown_ || secondPinned_ || tilting_ || shakeLeft_ > 0 || nudgeLeft_ > 0;
+}
+
+// Vsync paces presenting where the renderer has it; the same wait caps the frames where it has not.
+double App::frameInterval() const {
+  SDL_DisplayMode mode;
+  int rate = window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate
+                                                                                              : kUnknownRefreshRate;
+  return 1.0 / rate;
+}
+
+void App::waitForInput(double seconds) {
+  int ms = static_cast<int>(std::lround(seconds * 1000));
+  if (ms <= 0) return;
+  // A video driver without input (SDL's dummy one) cannot be waited on: SDL would poll it every millisecond.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) SDL_Delay(static_cast<Uint32>(ms));
+  else SDL_WaitEventTimeout(nullptr, ms);
 }
 
 }  // namespace engine

@@ -27,8 +27,13 @@ class App {
   // One frame of game time; the headless backend always steps 1/60 s.
   void step(float seconds);
   void render();
-  // Window: runs until the player closes it.
+  // Window: runs until the player closes it. Frames come only while something changes or moves; in between
+  // the loop sleeps until the next input or the next scheduled moment.
   void runWindow();
+  // One pass of the window loop: takes the waiting input, moves the game on by the real time that passed and
+  // draws the picture when it changed. Returns how many seconds the loop may then wait for input (a loop that
+  // cannot wait, as in a browser, just calls it again on its next turn).
+  double windowFrame();
   bool headless() const { return config_.headless; }
   Renderer* renderer() { return renderer_.get(); }
   void requestQuit() { quit_ = true; }
@@ -45,6 +50,9 @@ class App {
   void updateDesktopGestures();
   void toggleHelp();
   bool closeHelp();  // true when the help was open
+  bool handsOnControls() const;
+  double frameInterval() const;
+  static void waitForInput(double seconds);
 
   AppConfig config_;
   SDL_Window* window_ = nullptr;
@@ -54,6 +62,11 @@ class App {
   SDL_Rect viewport_{0, 0, 0, 0};
   bool quit_ = false;
   bool sdlStarted_ = false;
+  // The window loop.
+  Uint64 lastPass_ = 0;
+  bool moving_ = true;        // frames at the display's rate until the picture holds still
+  bool redrawNeeded_ = true;  // the window lost its picture (exposed, resized)
+  bool tilting_ = false;
   // Desktop stand-ins for a phone's gestures.
   bool leftDown_ = false, secondPinned_ = false, spreading_ = false;
   Vec2 spreadCentre_;

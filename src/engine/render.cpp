@@ -28,17 +28,14 @@ int bucket(float px) {
 
 SDL_Color tintOf(const Color& c) { return {c.r8(), c.g8(), c.b8(), c.a8()}; }
 
-struct ClipGuard {
-  SDL_Renderer* r;
-  bool had;
-  SDL_Rect old;
-  ClipGuard(SDL_Renderer* sdl, SDL_Rect clip) : r(sdl) {
-    had = SDL_RenderIsClipEnabled(r);
-    SDL_RenderGetClipRect(r, &old);
-    if (had) SDL_IntersectRect(&old, &clip, &clip);
-    SDL_RenderSetClipRect(r, &clip);
+// FNV-1a over the bytes of plain values.
+struct Hasher {
+  uint64_t h = 1469598103934665603ull;
+  template <class T>
+  void add(const T& v) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&v);
+    for (size_t i = 0; i < sizeof v; ++i) h = (h ^ p[i]) * 1099511628211ull;
   }
-  ~ClipGuard() { SDL_RenderSetClipRect(r, had ? &old : nullptr); }
 };
 }  // namespace
 
@@ -61,12 +58,48 @@ Affine Renderer::worldToPixels() const {
 }
 
 void Renderer::drawFrame() {
+  prepareFrame();
+  drawPrepared();
+}
+
+bool Renderer::prepareFrame() {
   ++frame_;
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(sdl_, &outW, &outH);
+  commands_.clear();
+  vertices_.clear();
+  indices_.clear();
+  clips_.clear();
+  SDL_GetRendererOutputSize(sdl_, &output_.x, &output_.y);
+  World::get().forEachLiveScene([&](Scene& s) {
+    for (size_t i = 0; i < s.roots().size(); ++i) drawObject(*s.roots()[i]);
+  });
+  trimCache();
+  return fingerprint() != drawnFingerprint_;
+}
+
+uint64_t Renderer::fingerprint() const {
+  Hasher h;
+  h.add(output_);
+  h.add(viewport_);
+  for (const Command& c : commands_) {
+    h.add(c.kind);
+    h.add(c.texture ? c.texture->id : 0);
+    h.add(c.src);
+    h.add(c.dst);
+    h.add(c.angle);
+    h.add(c.mirrored);
+    h.add(c.tint);
+    h.add(c.vertexCount);
+    h.add(c.indexCount);
+  }
+  for (const SDL_Vertex& v : vertices_) h.add(v);
+  for (int i : indices_) h.add(i);
+  return h.h;
+}
+
+void Renderer::drawPrepared() {
   // Opaque fills skip blending: on the software renderer that is ten times faster.
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-  if (viewport_.x != 0 || viewport_.y != 0 || viewport_.w != outW || viewport_.h != outH) {
+  if (viewport_.x != 0 || viewport_.y != 0 || viewport_.w != output_.x || viewport_.h != output_.y) {
     SDL_SetRenderDrawColor(sdl_, 0x1E, 0x22, 0x2B, 255);
     SDL_RenderClear(sdl_);
     SDL_SetRenderDrawColor(sdl_, 0xFF, 0xF8, 0xEC, 255);
@@ -76,10 +109,73 @@ void Renderer::drawFrame() {
     SDL_RenderClear(sdl_);
   }
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-  World::get().forEachLiveScene([&](Scene& s) {
-    for (size_t i = 0; i < s.roots().size(); ++i) drawObject(*s.roots()[i]);
-  });
-  trimCache();
+  for (const Command& c : commands_) execute(c);
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  drawnFingerprint_ = fingerprint();
+}
+
+void Renderer::execute(const Command& c) {
+  SDL_Texture* tex = c.texture ? c.texture->texture : white_;
+  switch (c.kind) {
+    case Command::Fill:
+      SDL_SetRenderDrawBlendMode(sdl_, c.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(sdl_, c.tint.r, c.tint.g, c.tint.b, c.tint.a);
+      SDL_RenderFillRectF(sdl_, &c.dst);
+      SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+      break;
+    case Command::Copy:
+      SDL_SetTextureColorMod(tex, c.tint.r, c.tint.g, c.tint.b);
+      SDL_SetTextureAlphaMod(tex, c.tint.a);
+      if (std::fabs(c.angle) < 0.01 && !c.mirrored) SDL_RenderCopyF(sdl_, tex, &c.src, &c.dst);
+      else SDL_RenderCopyExF(sdl_, tex, &c.src, &c.dst, c.angle, nullptr, c.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+      break;
+    case Command::Geometry:
+      SDL_RenderGeometry(sdl_, tex, vertices_.data() + c.firstVertex, static_cast<int>(c.vertexCount),
+                         indices_.data() + c.firstIndex, static_cast<int>(c.indexCount));
+      break;
+    case Command::Clip: {
+      SDL_Rect clip{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), static_cast<int>(c.dst.w), static_cast<int>(c.dst.h)};
+      SDL_RenderSetClipRect(sdl_, &clip);
+      break;
+    }
+    case Command::Unclip: SDL_RenderSetClipRect(sdl_, nullptr); break;
+  }
+}
+
+// Masks nest: a child's clip is cut to its parent's.
+void Renderer::pushClip(SDL_Rect clip) {
+  if (!clips_.empty()) SDL_IntersectRect(&clips_.back(), &clip, &clip);
+  clips_.push_back(clip);
+  Command c;
+  c.kind = Command::Clip;
+  c.dst = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w), static_cast<float>(clip.h)};
+  commands_.push_back(c);
+}
+
+void Renderer::popClip() {
+  clips_.pop_back();
+  if (clips_.empty()) {
+    Command c;
+    c.kind = Command::Unclip;
+    commands_.push_back(c);
+    return;
+  }
+  SDL_Rect clip = clips_.back();
+  clips_.pop_back();
+  pushClip(clip);
+}
+
+void Renderer::addGeometry(Cached* tex, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+  Command c;
+  c.kind = Command::Geometry;
+  c.texture = tex;
+  c.firstVertex = static_cast<uint32_t>(vertices_.size());
+  c.vertexCount = static_cast<uint32_t>(vertices.size());
+  c.firstIndex = static_cast<uint32_t>(indices_.size());
+  c.indexCount = static_cast<uint32_t>(indices.size());
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  indices_.insert(indices_.end(), indices.begin(), indices.end());
+  commands_.push_back(c);
 }
 
 void Renderer::drawObject(GameObject& obj) {
@@ -99,8 +195,9 @@ void Renderer::drawObject(GameObject& obj) {
   Vec2 a = toPixels.apply(mn), b = toPixels.apply(mn + s);
   SDL_Rect clip{static_cast<int>(std::floor(std::min(a.x, b.x))), static_cast<int>(std::floor(std::min(a.y, b.y))),
                 static_cast<int>(std::ceil(std::fabs(b.x - a.x))), static_cast<int>(std::ceil(std::fabs(b.y - a.y)))};
-  ClipGuard guard(sdl_, clip);
+  pushClip(clip);
   for (size_t i = 0; i < obj.children().size(); ++i) drawObject(*obj.children()[i]);
+  popClip();
 }
 
 Renderer::Cached* Renderer::texture(const std::string& key, const std::function<SDL_Surface*()>& make) {
@@ -116,70 +213,82 @@ Renderer::Cached* Renderer::texture(const std::string& key, const std::function<
   c.w = surface->w;
   c.h = surface->h;
   c.lastUsed = frame_;
+  c.id = nextTextureId_++;
   SDL_FreeSurface(surface);
   if (!c.texture) return nullptr;
   SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+  cacheBytes_ += bytesOf(c);
   return &(cache_[key] = c);
 }
 
+// Textures not drawn for a while go, and so do the least recently drawn ones while the cache is over its
+// budget; a texture of the frame being laid out always stays.
 void Renderer::trimCache() {
-  if (frame_ % 60 != 0) return;
-  lastDrawnSize_.clear();  // forgets images that are gone; the ones still drawn settle again next frame
-  for (auto it = cache_.begin(); it != cache_.end();) {
-    if (frame_ - it->second.lastUsed > kCacheFrames) {
-      SDL_DestroyTexture(it->second.texture);
-      it = cache_.erase(it);
-    } else ++it;
+  if (frame_ % 60 == 0) {
+    for (auto it = lastDrawnSize_.begin(); it != lastDrawnSize_.end();)
+      it = frame_ - it->second.frame > kCacheFrames ? lastDrawnSize_.erase(it) : std::next(it);
+    for (auto it = cache_.begin(); it != cache_.end();) {
+      if (frame_ - it->second.lastUsed > kCacheFrames) it = release(it);
+      else ++it;
+    }
+  }
+  while (cacheBytes_ > kCacheBudgetBytes) {
+    auto oldest = cache_.end();
+    for (auto it = cache_.begin(); it != cache_.end(); ++it)
+      if (it->second.lastUsed != frame_ && (oldest == cache_.end() || it->second.lastUsed < oldest->second.lastUsed)) oldest = it;
+    if (oldest == cache_.end()) break;
+    release(oldest);
   }
 }
 
-void Renderer::drawTextured(SDL_Texture* tex, const Affine& m, Vec2 mn, Vec2 size, Vec2 uvMin, Vec2 uvMax, SDL_Color tint) {
+std::map<std::string, Renderer::Cached>::iterator Renderer::release(std::map<std::string, Cached>::iterator it) {
+  cacheBytes_ -= bytesOf(it->second);
+  SDL_DestroyTexture(it->second.texture);
+  return cache_.erase(it);
+}
+
+void Renderer::drawTextured(Cached* tex, const Affine& m, Vec2 mn, Vec2 size, Vec2 uvMin, Vec2 uvMax, SDL_Color tint) {
   // Picture-plane rectangles go through the renderer's copy paths (fast on every backend); only skewed
   // shapes, which a rotated child of an unevenly scaled parent can have, take the triangle path.
   bool skewed = std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * (m.scaleX() * m.scaleY() + 1e-6f);
   if (!skewed) {
     float w = size.x * m.scaleX(), h = size.y * m.scaleY();
     Vec2 centre = m.apply(mn + size * 0.5f);
-    SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    Command c;
+    c.dst = {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    c.tint = tint;
     // The pixel matrix flips y, so an unmirrored object has a negative determinant here.
-    bool mirrored = (m.a * m.d - m.b * m.c) > 0;
+    c.mirrored = (m.a * m.d - m.b * m.c) > 0;
     // SDL turns clockwise on screen; a mirrored object is turned as its unmirrored twin, then flipped.
-    double angle = (mirrored ? -std::atan2(m.b, -m.a) : -std::atan2(-m.b, m.a)) / kDegToRad;
-    if (tex == white_) {
-      if (std::fabs(angle) < 0.01) {
-        SDL_SetRenderDrawBlendMode(sdl_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(sdl_, tint.r, tint.g, tint.b, tint.a);
-        SDL_RenderFillRectF(sdl_, &dst);
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-        return;
-      }
+    c.angle = (c.mirrored ? -std::atan2(m.b, -m.a) : -std::atan2(-m.b, m.a)) / kDegToRad;
+    if (!tex && std::fabs(c.angle) < 0.01) {
+      c.kind = Command::Fill;
+      commands_.push_back(c);
+      return;
     }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    SDL_Rect src{static_cast<int>(std::lround(uvMin.x * tw)), static_cast<int>(std::lround(uvMin.y * th)),
-                 std::max(1, static_cast<int>(std::lround((uvMax.x - uvMin.x) * tw))),
-                 std::max(1, static_cast<int>(std::lround((uvMax.y - uvMin.y) * th)))};
-    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(tex, tint.a);
-    if (std::fabs(angle) < 0.01 && !mirrored) SDL_RenderCopyF(sdl_, tex, &src, &dst);
-    else SDL_RenderCopyExF(sdl_, tex, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    int tw = tex ? tex->w : 1, th = tex ? tex->h : 1;
+    c.kind = Command::Copy;
+    c.texture = tex;
+    c.src = {static_cast<int>(std::lround(uvMin.x * tw)), static_cast<int>(std::lround(uvMin.y * th)),
+             std::max(1, static_cast<int>(std::lround((uvMax.x - uvMin.x) * tw))),
+             std::max(1, static_cast<int>(std::lround((uvMax.y - uvMin.y) * th)))};
+    commands_.push_back(c);
     return;
   }
   Vec2 local[4] = {mn, {mn.x + size.x, mn.y}, {mn.x, mn.y + size.y}, mn + size};
   // Texture rows run downwards while local y runs upwards.
   Vec2 uv[4] = {{uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}, {uvMin.x, uvMin.y}, {uvMax.x, uvMin.y}};
-  SDL_Vertex v[4];
+  std::vector<SDL_Vertex> v(4);
   for (int i = 0; i < 4; ++i) {
     Vec2 p = m.apply(local[i]);
     v[i].position = {p.x, p.y};
     v[i].color = tint;
     v[i].tex_coord = {uv[i].x, uv[i].y};
   }
-  const int indices[6] = {0, 1, 2, 1, 3, 2};
-  SDL_RenderGeometry(sdl_, tex, v, 4, indices, 6);
+  addGeometry(tex, v, {0, 1, 2, 1, 3, 2});
 }
 
-void Renderer::drawRadial(SDL_Texture* tex, const Affine& m, Vec2 mn, Vec2 size, const Image& img, SDL_Color tint) {
+void Renderer::drawRadial(Cached* tex, const Affine& m, Vec2 mn, Vec2 size, const Image& img, SDL_Color tint) {
   const int segments = 64;
   float startDeg[] = {-90, 0, 90, 180};
   float start = startDeg[std::clamp(img.fillOrigin, 0, 3)] * kDegToRad;
@@ -202,7 +311,7 @@ void Renderer::drawRadial(SDL_Texture* tex, const Affine& m, Vec2 mn, Vec2 size,
   }
   std::vector<int> idx;
   for (int i = 1; i <= segments; ++i) idx.insert(idx.end(), {0, i, i + 1});
-  SDL_RenderGeometry(sdl_, tex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+  addGeometry(tex, verts, idx);
 }
 
 void Renderer::drawImage(const GameObject& obj, const Image& img, const Affine& m) {
@@ -215,20 +324,19 @@ void Renderer::drawImage(const GameObject& obj, const Image& img, const Affine& 
     mn = mn + (size - fit) * 0.5f;
     size = fit;
   }
-  SDL_Texture* tex = white_;
+  Cached* tex = nullptr;
   if (const SpriteDef* def = img.sprite.def) {
     // A picture drawn at the same size as last frame is rasterised at exactly that size (an unscaled copy is
     // the fastest draw); one that is changing size (a pop-in, a pulse) uses a few stepped sizes instead.
     int exactW = std::max(1, static_cast<int>(std::lround(size.x * m.scaleX())));
     int exactH = std::max(1, static_cast<int>(std::lround(size.y * m.scaleY())));
     auto& last = lastDrawnSize_[&img];
-    bool steady = last.first == exactW && last.second == exactH;
-    last = {exactW, exactH};
+    bool steady = last.w == exactW && last.h == exactH;
+    last = {exactW, exactH, frame_};
     int w = steady ? exactW : bucket(size.x * m.scaleX()), h = steady ? exactH : bucket(size.y * m.scaleY());
     std::string key = "s|" + def->name + "|" + std::to_string(w) + "x" + std::to_string(h);
-    Cached* c = texture(key, [&] { return rasterizeSprite(*def, w, h).release(); });
-    if (!c) return;
-    tex = c->texture;
+    tex = texture(key, [&] { return rasterizeSprite(*def, w, h).release(); });
+    if (!tex) return;
   }
   SDL_Color tint = tintOf(img.color);
   if (auto* button = obj.getComponent<Button>(); button && button->pressed() && button->interactable) {
@@ -295,7 +403,7 @@ void Renderer::drawText(const GameObject& obj, const Text& text, const Affine& m
   Vec2 blockSize{c->w / sx, c->h / sy};
   float x = col == 0 ? mn.x : col == 1 ? mn.x + (size.x - blockSize.x) * 0.5f : mn.x + size.x - blockSize.x;
   float y = row == 0 ? mn.y + size.y - blockSize.y : row == 1 ? mn.y + (size.y - blockSize.y) * 0.5f : mn.y;
-  drawTextured(c->texture, m, {x, y}, blockSize, {0, 0}, {1, 1}, SDL_Color{255, 255, 255, text.color.a8()});
+  drawTextured(c, m, {x, y}, blockSize, {0, 0}, {1, 1}, SDL_Color{255, 255, 255, text.color.a8()});
 }
 
 bool Renderer::saveScreenshot(const std::string& path) {

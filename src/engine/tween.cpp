@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/ui.h"
 
@@ -84,6 +85,17 @@ void Tweens::killAll() { running_.clear(); }
 void Tweens::killTarget(GameObject* obj) {
   for (auto& s : running_)
     if (s->target == obj) s->killed = true;
+}
+
+double Tweens::secondsUntilMoving(float timeScale) const {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (auto& s : running_) {
+    if (s->killed || s->paused || s->queued || (!s->ownerless && !s->target)) continue;
+    float rate = s->unscaled ? 1.0f : timeScale;
+    if (rate <= 0) continue;
+    soonest = std::min(soonest, std::max(0.0, static_cast<double>(s->delayLeft) / rate));
+  }
+  return soonest;
 }
 
 namespace {

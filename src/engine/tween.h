@@ -62,6 +62,9 @@ class Tweens {
   void killAll();
   void killTarget(GameObject* obj);
   size_t count() const { return running_.size(); }
+  // Real seconds until some tween moves: 0 while one runs, a delayed one's wait, infinity when none will move
+  // (all paused, or only game-time tweens while the game stands still at time scale 0).
+  double secondsUntilMoving(float timeScale) const;
 
  private:
   std::vector<std::shared_ptr<TweenState>> running_;

@@ -1,6 +1,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/log.h"
 #include "engine/reflect.h"
@@ -155,6 +156,7 @@ void World::activateComponent(Component* c) {
   }
   if (alive && c->enabled_ && !c->enabledCalled_ && c->gameObject()->activeInHierarchy()) {
     c->enabledCalled_ = true;
+    startsPending_ = true;
     c->OnEnable();
   }
 }
@@ -300,6 +302,23 @@ void World::runCoroutines() {
                    sequences_.end());
 }
 
+double World::secondsUntilDue() const {
+  bool loadGoesAhead = std::any_of(loads_.begin(), loads_.end(), [](auto& l) { return l->allowSceneActivation || !l->prepared; });
+  if (startsPending_ || loadGoesAhead || !destroyQueue_.empty()) return 0;
+  double soonest = std::numeric_limits<double>::infinity();
+  auto gameSecondsToReal = [&](double due) {
+    if (due <= gameTime_ + 1e-9) return 0.0;
+    return timeScale_ > 0 ? (due - gameTime_) / timeScale_ : std::numeric_limits<double>::infinity();
+  };
+  for (auto& v : invokes_)
+    if (v.target) soonest = std::min(soonest, gameSecondsToReal(v.due));
+  for (auto& s : sequences_) {
+    if (!s.owner) continue;
+    soonest = std::min(soonest, s.unscaled ? std::max(0.0, s.due - unscaledTime_) : gameSecondsToReal(s.due));
+  }
+  return soonest;
+}
+
 // --- the frame ---
 
 void World::collectComponents(GameObject* obj, std::vector<Ref<Component>>& out) const {
@@ -309,6 +328,7 @@ void World::collectComponents(GameObject* obj, std::vector<Ref<Component>>& out)
 }
 
 void World::runUpdates(float dt) {
+  startsPending_ = false;
   frameComponents_.clear();
   forEachLiveScene([&](Scene& s) {
     for (auto& r : s.roots()) collectComponents(r.get(), frameComponents_);

@@ -63,6 +63,11 @@ class World {
   void startCoroutine(Component* owner, Task task);
   void stopCoroutines(Component* owner);
 
+  // Real seconds until the next delayed call or step sequence is due (0: on the next frame; infinity: nothing
+  // scheduled, or only game-time work while the game stands still). Work left for the next frame, such as a
+  // scene load going ahead or a component waiting for its Start, counts as due at once.
+  double secondsUntilDue() const;
+
   // --- the frame ---
   // Runs one frame: input dispatch, Start/Update, delayed calls, step sequences, tweens, destruction,
   // pending scene switches.
@@ -136,6 +141,7 @@ class World {
   size_t runningDue_ = 0;
   std::vector<Sequence> sequences_;
   std::vector<Ref<Component>> frameComponents_;
+  bool startsPending_ = false;  // a component became active after this frame's updates began
 };
 
 }  // namespace engine

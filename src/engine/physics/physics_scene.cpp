@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
@@ -40,6 +41,11 @@ void eraseRef(std::vector<Ref<T>>& list, const T* item) {
   list.erase(std::remove_if(list.begin(), list.end(), [&](const Ref<T>& r) { return !r || r.get() == item; }), list.end());
 }
 
+std::vector<PhysicsScene*>& liveWorlds() {
+  static std::vector<PhysicsScene*> worlds;
+  return worlds;
+}
+
 }  // namespace
 
 BodyPose BodyPose::of(const GameObject& obj) {
@@ -63,9 +69,10 @@ PhysicsScene::PhysicsScene() : world_(std::make_shared<b2World>(b2Vec2(gravity.x
   // Puzzle scenes hold a handful of bodies: keeping them all awake spares the cases where a body resting
   // asleep would miss a fixed shape moved onto it.
   world_->SetAllowSleeping(false);
+  liveWorlds().push_back(this);
 }
 
-PhysicsScene::~PhysicsScene() = default;
+PhysicsScene::~PhysicsScene() { std::erase(liveWorlds(), this); }
 
 PhysicsScene* PhysicsScene::of(GameObject* obj) {
   GameObject* root = obj;
@@ -77,6 +84,18 @@ PhysicsScene* PhysicsScene::of(GameObject* obj) {
 }
 
 int PhysicsScene::bodyCount() const { return world_->GetBodyCount(); }
+
+bool PhysicsScene::anyBodyMoving() {
+  constexpr float kAtRest = 1e-3f;  // world units (or radians) per second
+  for (PhysicsScene* scene : liveWorlds()) {
+    if (!scene->isActiveAndEnabled()) continue;
+    for (const b2Body* b = scene->world_->GetBodyList(); b; b = b->GetNext())
+      if (b->GetType() != b2_staticBody && b->IsEnabled() &&
+          (b->GetLinearVelocity().LengthSquared() > kAtRest * kAtRest || std::fabs(b->GetAngularVelocity()) > kAtRest))
+        return true;
+  }
+  return false;
+}
 
 void PhysicsScene::join(Rigidbody2D* body) { bodies_.emplace_back(body); }
 void PhysicsScene::leave(Rigidbody2D* body) { eraseRef(bodies_, body); }

@@ -44,6 +44,8 @@ class PhysicsScene : public Component {
   static PhysicsScene* of(GameObject* obj);
   const std::shared_ptr<b2World>& world() const { return world_; }
   int bodyCount() const;
+  // Whether a dynamic body of an active physics world is still moving (the window keeps drawing while one is).
+  static bool anyBodyMoving();
 
   void Update(float dt) override;
   static void describe(ClassBuilder<PhysicsScene>& c);
