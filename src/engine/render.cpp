@@ -26,6 +26,16 @@ int bucket(float px) {
   return (p + 63) / 64 * 64;
 }
 
+bool isOpaque(SDL_Surface* s) {
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s)) return false;
+  for (int y = 0; y < s->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
+
 SDL_Color tintOf(const Color& c) { return {c.r8(), c.g8(), c.b8(), c.a8()}; }
 
 // FNV-1a over the bytes of plain values.
@@ -124,6 +134,11 @@ void Renderer::execute(const Command& c) {
       SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
       break;
     case Command::Copy:
+      // An opaque picture drawn whole and upright replaces what is under it: no blending, a plain copy.
+      SDL_SetTextureBlendMode(tex, c.texture && c.texture->opaque && c.tint.a == 255 && std::fabs(c.angle) < 0.01 &&
+                                           c.src.w == c.texture->w && c.src.h == c.texture->h
+                                       ? SDL_BLENDMODE_NONE
+                                       : SDL_BLENDMODE_BLEND);
       SDL_SetTextureColorMod(tex, c.tint.r, c.tint.g, c.tint.b);
       SDL_SetTextureAlphaMod(tex, c.tint.a);
       if (std::fabs(c.angle) < 0.01 && !c.mirrored) SDL_RenderCopyF(sdl_, tex, &c.src, &c.dst);
@@ -214,6 +229,7 @@ Renderer::Cached* Renderer::texture(const std::string& key, const std::function<
   c.h = surface->h;
   c.lastUsed = frame_;
   c.id = nextTextureId_++;
+  c.opaque = isOpaque(surface);
   SDL_FreeSurface(surface);
   if (!c.texture) return nullptr;
   SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
@@ -272,6 +288,12 @@ void Renderer::drawTextured(Cached* tex, const Affine& m, Vec2 mn, Vec2 size, Ve
     c.src = {static_cast<int>(std::lround(uvMin.x * tw)), static_cast<int>(std::lround(uvMin.y * th)),
              std::max(1, static_cast<int>(std::lround((uvMax.x - uvMin.x) * tw))),
              std::max(1, static_cast<int>(std::lround((uvMax.y - uvMin.y) * th)))};
+    // A picture rasterised at the size it is drawn lands on whole pixels at exactly that size, so the software
+    // renderer copies it instead of stretching it by a pixel.
+    if (std::fabs(c.angle) < 0.01 && std::fabs(c.dst.w - c.src.w) < 1 && std::fabs(c.dst.h - c.src.h) < 1) {
+      c.dst = {std::round(centre.x - c.src.w * 0.5f), std::round(centre.y - c.src.h * 0.5f), static_cast<float>(c.src.w),
+               static_cast<float>(c.src.h)};
+    }
     commands_.push_back(c);
     return;
   }

@@ -40,7 +40,7 @@ class Renderer {
   size_t cachedTextures() const { return cache_.size(); }
   size_t cachedTextureBytes() const { return cacheBytes_; }
   // Textures beyond this many bytes of pixels are released, least recently drawn first.
-  static constexpr size_t kCacheBudgetBytes = 24u << 20;
+  static constexpr size_t kCacheBudgetBytes = 32u << 20;
 
  private:
   struct Cached {
@@ -48,6 +48,7 @@ class Renderer {
     int w = 0, h = 0;
     long lastUsed = 0;
     uint64_t id = 0;  // never reused, unlike the texture's address
+    bool opaque = false;
   };
   struct Command {
     enum Kind : uint8_t { Fill, Copy, Geometry, Clip, Unclip } kind = Fill;
