@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
   config.height = options->height;
   config.audio = !options->noAudio;
   if (headless) engine::log::setQuiet(options->mode == app::Mode::Script);
+  if (options->mode == app::Mode::Script) engine::log::holdForSink();
 
   engine::App game;
   if (!game.init(config)) return 2;

@@ -4,6 +4,7 @@
 #include "ads/house_video.h"
 #include "analytics/analytics_events.h"
 #include "core/game_state.h"
+#include "core/stores.h"
 #include "core/views.h"
 #include "engine/log.h"
 
@@ -67,10 +68,13 @@ bool ADManager::showInterstitialAd() {
 
 void ADManager::RewardAdOnFinishWithRewarded() {
   analytics::logEvent(analytics::kGetPropsTapVideo, {{"ID", "ID"}});
-  core::GameState::innerAdCount.ChangeValue(1);
   bool flyingToCounter = isWinView && core::WinViewCTR::insdance;
-  // From the win view the hint is counted as its bulb lands on the counter, so the player sees what it paid.
-  if (!flyingToCounter) core::GameState::hint.ChangeValue(1);
+  {
+    core::StoreChange reward;
+    core::GameState::innerAdCount.ChangeValue(1);
+    // From the win view the hint is counted as its bulb lands on the counter, so the player sees what it paid.
+    if (!flyingToCounter) core::GameState::hint.ChangeValue(1);
+  }
   if (isWinView) {
     isWinView = false;
     if (flyingToCounter) core::WinViewCTR::insdance->ActDp();

@@ -6,6 +6,7 @@
 #include "analytics/analytics_events.h"
 #include "analytics/analytics_settings.h"
 #include "core/game_state.h"
+#include "core/stores.h"
 #include "engine/log.h"
 
 namespace analytics {
@@ -52,6 +53,7 @@ void checkPlausibility(const Plausibility& bound, const AnalyticsSettings& setti
     logEvent(kAdjustStatus, {{param, "no"}});
     logEvent(kMaybeCheat, {{param, cheatReason(enoughLevels, enoughAds)}});
   }
+  core::StoreChange reset;
   core::GameState::lvPassCount.SetValue(0);
   core::GameState::innerAdCount.SetValue(0);
 }

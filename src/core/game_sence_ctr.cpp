@@ -6,6 +6,7 @@
 #include "analytics/milestones.h"
 #include "core/game_sence_view_ctr.h"
 #include "core/game_state.h"
+#include "core/stores.h"
 #include "core/start_scene_ctr.h"
 #include "engine/events.h"
 #include "engine/log.h"
@@ -194,10 +195,13 @@ void GameSenceCtr::HintBtn() {
     if (views) views->ADSBtn();  // no hints left: the button offers a video for one
     return;
   }
-  GameState::hint.ChangeValue(-1);
+  {
+    StoreChange paid;  // the hint spent and the level it was spent on
+    GameState::hint.ChangeValue(-1);
+    plainStore().setInt(kHintPaidLevelKey, GameState::chosenLevel);
+  }
   if (views) views->HintBtn();
   isUseHint = true;
-  plainStore().setInt(kHintPaidLevelKey, GameState::chosenLevel);
   isTryManyTimes = false;
 }
 
@@ -207,16 +211,7 @@ void GameSenceCtr::HintPass(engine::GameObject* g) {
     if (auto* views = GameSenceViewCtr::instance) views->ADSBtn();
     return;
   }
-  GameState::hint.ChangeValue(-kSkipCost);
-  const char* event = isTryManyTimes ? (isUseHint ? "UseTipsTapSkip_ManyErrors" : "TapSkip_ManyErrors")
-                                     : (isUseHint ? "UseTipsTapSkip_Direct" : "TapSkip_Direct");
-  analytics::logEvent(event, analytics::levelGroupParam(GameState::chosenLevel));
-  GameState::lvPassCount.ChangeValue(1);
-  analytics::MilestoneEvent();
-  if (GameState::chosenLevel == levelPlaying()) {
-    plainStore().setInt(kLevelPlayingKey, GameState::chosenLevel + 1);
-    plainStore().setInt(levelHintPassKey(GameState::chosenLevel), 1);
-  }
+  recordSkip();
   ++GameState::chosenLevel;
   auto* views = GameSenceViewCtr::instance;
   if (GameState::chosenLevel > GameState::maxLevel) {
@@ -227,7 +222,23 @@ void GameSenceCtr::HintPass(engine::GameObject* g) {
   if (g) g->setActive(false);
 }
 
+// The hints spent and the level passed are one change: a kill in the middle keeps both or neither.
+void GameSenceCtr::recordSkip() {
+  StoreChange skip;
+  GameState::hint.ChangeValue(-kSkipCost);
+  const char* event = isTryManyTimes ? (isUseHint ? "UseTipsTapSkip_ManyErrors" : "TapSkip_ManyErrors")
+                                     : (isUseHint ? "UseTipsTapSkip_Direct" : "TapSkip_Direct");
+  analytics::logEvent(event, analytics::levelGroupParam(GameState::chosenLevel));
+  GameState::lvPassCount.ChangeValue(1);
+  analytics::MilestoneEvent();
+  if (GameState::chosenLevel == levelPlaying()) {
+    plainStore().setInt(kLevelPlayingKey, GameState::chosenLevel + 1);
+    plainStore().setInt(levelHintPassKey(GameState::chosenLevel), 1);
+  }
+}
+
 void GameSenceCtr::Win() {
+  StoreChange win;
   plainStore().setInt(levelHintPassKey(GameState::chosenLevel), 0);
   GameState::lvPassCount.ChangeValue(1);
   analytics::MilestoneEvent();

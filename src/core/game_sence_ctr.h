@@ -55,6 +55,7 @@ class GameSenceCtr : public engine::Component {
   void SetLevelText(int level);
   void reloadForLanguage();
   void recordVersionOnFirstPlay();
+  void recordSkip();
   int languageListener_ = 0;
 };
 

@@ -21,15 +21,17 @@ std::string& dataDirSlot() {
 
 void openStores(const std::string& dataDir) {
   dataDirSlot() = dataDir;
+  closeStores();
   encrypted() = std::make_unique<engine::EncryptedPrefs>(dataDir + "/state.db", dataDir + "/state.key");
   plain() = std::make_unique<engine::PlainPrefs>(dataDir + "/prefs.db");
+  encrypted()->file().attach(plain()->file());
 }
 
 const std::string& dataDir() { return dataDirSlot(); }
 
 void closeStores() {
-  encrypted().reset();
   plain().reset();
+  encrypted().reset();
 }
 
 engine::EncryptedPrefs& encryptedStore() {
@@ -40,6 +42,16 @@ engine::EncryptedPrefs& encryptedStore() {
 engine::PlainPrefs& plainStore() {
   if (!plain()) openStores(".");
   return *plain();
+}
+
+StoreChange::StoreChange() {
+  encryptedStore().file().begin();
+  plainStore().file().begin();
+}
+
+StoreChange::~StoreChange() {
+  plainStore().file().commit();
+  encryptedStore().file().commit();
 }
 
 std::string storedText(const std::string& key) {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace engine::log {
 namespace {
@@ -13,14 +15,29 @@ bool& quietFlag() {
   static bool quiet = false;
   return quiet;
 }
+bool& holding() {
+  static bool hold = false;
+  return hold;
+}
+std::vector<std::string>& heldLines() {
+  static std::vector<std::string> lines;
+  return lines;
+}
 void emit(const char* level, const std::string& line) {
   if (!quietFlag()) std::fprintf(stderr, "[%s] %s\n", level, line.c_str());
   if (extraSink()) extraSink()(line);
+  else if (holding()) heldLines().push_back(line);
 }
 }  // namespace
 
-void setSink(Sink sink) { extraSink() = std::move(sink); }
+void setSink(Sink sink) {
+  extraSink() = std::move(sink);
+  if (!extraSink()) return;
+  holding() = false;
+  for (const std::string& line : std::exchange(heldLines(), {})) extraSink()(line);
+}
 void setQuiet(bool quiet) { quietFlag() = quiet; }
+void holdForSink() { holding() = true; }
 void info(const std::string& line) { emit("info", line); }
 void error(const std::string& line) { emit("error", line); }
 

@@ -12,6 +12,9 @@ using Sink = std::function<void(const std::string&)>;
 void setSink(Sink sink);
 // Silences stderr (tests and headless runs that only want the sink).
 void setQuiet(bool quiet);
+// Keeps every line from now until a sink is set and then hands them to it first, so what happens
+// before the sink exists (a store recovered at start) still reaches it.
+void holdForSink();
 
 void info(const std::string& line);
 void error(const std::string& line);

@@ -43,6 +43,7 @@ void DayGiftViewCtr::OnEnable() {
   bool giftTaken = core::plainStore().getInt(kDayGiftHaveKey, 0) == 1;
   layOutTiles(giftTaken);
   if (giftTaken) return;
+  core::StoreChange gift;
   OnClickButton();
   core::plainStore().setInt(kDayGiftHaveKey, 1);
 }

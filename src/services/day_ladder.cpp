@@ -9,6 +9,7 @@ long today() { return engine::platform::localNow().daysSinceEpoch(); }
 
 LadderMove stepDayLadder(const std::string& actionName, int interval) {
   auto& store = core::encryptedStore();
+  core::StoreChange step;
   const std::string actionKey = dayActionKey(actionName);
   long day = today();
   long lastStep = store.getInt(actionKey, -1);

@@ -2,6 +2,9 @@
 
 #include <sodium.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/log.h"
 #include "engine/media/file_access.h"
 #include "engine/prefs/pref_value.h"
@@ -14,6 +17,7 @@ namespace {
 constexpr char kKeyContext[crypto_kdf_CONTEXTBYTES + 1] = "NogPrefs";
 constexpr std::uint64_t kNameKeyId = 1;
 constexpr std::uint64_t kValueKeyId = 2;
+constexpr std::uint64_t kBoundKeyId = 3;
 // A secret file longer than this is not ours; it is refused before it is read.
 constexpr size_t kSecretFileLimit = 4096;
 constexpr size_t kSealOverhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
@@ -23,8 +27,11 @@ const unsigned char* bytesOf(const std::string& text) { return reinterpret_cast<
 
 }  // namespace
 
-static_assert(crypto_kdf_KEYBYTES == 32 && crypto_generichash_KEYBYTES == 32 && crypto_secretbox_KEYBYTES == 32,
+static_assert(crypto_kdf_KEYBYTES == 32 && crypto_generichash_KEYBYTES == 32 && crypto_secretbox_KEYBYTES == 32 &&
+                  crypto_aead_xchacha20poly1305_ietf_KEYBYTES == 32,
               "the store's keys are 32 bytes");
+static_assert(crypto_aead_xchacha20poly1305_ietf_NPUBBYTES + crypto_aead_xchacha20poly1305_ietf_ABYTES == kSealOverhead,
+              "values sealed to their name take as much room as older ones");
 
 EncryptedPrefs::EncryptedPrefs(std::string filePath, std::string secretPath) : file_(std::move(filePath)) {
   if (sodium_init() < 0) {
@@ -32,6 +39,7 @@ EncryptedPrefs::EncryptedPrefs(std::string filePath, std::string secretPath) : f
     return;
   }
   useSecret(secretPath);
+  checkRows(secretPath);
 }
 
 void EncryptedPrefs::useSecret(const std::string& secretPath) {
@@ -44,11 +52,12 @@ void EncryptedPrefs::useSecret(const std::string& secretPath) {
   const std::string master = secret ? *secret : replaceSecret(secretPath, why);
   crypto_kdf_derive_from_key(nameKey_.data(), nameKey_.size(), kNameKeyId, kKeyContext, bytesOf(master));
   crypto_kdf_derive_from_key(valueKey_.data(), valueKey_.size(), kValueKeyId, kKeyContext, bytesOf(master));
+  crypto_kdf_derive_from_key(boundKey_.data(), boundKey_.size(), kBoundKeyId, kKeyContext, bytesOf(master));
 }
 
 // Without its secret the store's rows are noise, so they go aside with the old secret file.
 std::string EncryptedPrefs::replaceSecret(const std::string& secretPath, const std::string& why) {
-  if (!file_.empty()) file_.startOver("its secret " + secretPath + " " + why);
+  if (!file_.empty()) file_.setAside("its secret " + secretPath + " " + why);
   if (const auto aside = prefs::moveAside(secretPath)) {
     log::info("preferences: secret " + secretPath + " " + why + "; kept it as " + *aside + " and made a new one");
   }
@@ -67,16 +76,57 @@ std::string EncryptedPrefs::rowKeyOf(const std::string& key) const {
   return rowKey;
 }
 
-// Sealed form: random nonce, then the authenticated ciphertext of the tagged value.
-std::string EncryptedPrefs::seal(const std::string& plain) const {
+// Every value is opened once at start. Values from older saves, sealed without their name, are sealed
+// again bound to it; a store of which no value opens was sealed with another secret, so it is kept
+// aside for that secret rather than overwritten.
+void EncryptedPrefs::checkRows(const std::string& secretPath) {
+  if (file_.empty()) return;
+  std::vector<std::pair<std::string, std::string>> resealed;
+  size_t opened = 0;
+  for (const auto& [rowKey, sealed] : file_.rows()) {
+    if (unseal(rowKey, sealed)) {
+      ++opened;
+    } else if (const auto plain = unsealUnbound(sealed)) {
+      ++opened;
+      resealed.emplace_back(rowKey, seal(rowKey, *plain));
+    }
+  }
+  if (opened == 0) {
+    file_.setAside("none of its " + std::to_string(file_.rows().size()) + " values open with the secret in " +
+                   secretPath);
+    return;
+  }
+  file_.begin();
+  for (const auto& [rowKey, sealed] : resealed) file_.put(rowKey, sealed);
+  file_.commit();
+}
+
+// Sealed form: random nonce, then the authenticated ciphertext of the tagged value, with the row's
+// key as associated data so the value opens under that key only.
+std::string EncryptedPrefs::seal(const std::string& rowKey, const std::string& plain) const {
   std::string sealed(kSealOverhead + plain.size(), '\0');
   unsigned char* nonce = bytesOf(sealed);
-  randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-  crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, bytesOf(plain), plain.size(), nonce, valueKey_.data());
+  randombytes_buf(nonce, crypto_aead_xchacha20poly1305_ietf_NPUBBYTES);
+  crypto_aead_xchacha20poly1305_ietf_encrypt(nonce + crypto_aead_xchacha20poly1305_ietf_NPUBBYTES, nullptr,
+                                             bytesOf(plain), plain.size(), bytesOf(rowKey), rowKey.size(), nullptr,
+                                             nonce, boundKey_.data());
   return sealed;
 }
 
-std::optional<std::string> EncryptedPrefs::unseal(const std::string& sealed) const {
+std::optional<std::string> EncryptedPrefs::unseal(const std::string& rowKey, const std::string& sealed) const {
+  if (sealed.size() < kSealOverhead) return std::nullopt;
+  std::string plain(sealed.size() - kSealOverhead, '\0');
+  const unsigned char* nonce = bytesOf(sealed);
+  const unsigned char* cipher = nonce + crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
+  if (crypto_aead_xchacha20poly1305_ietf_decrypt(bytesOf(plain), nullptr, nullptr, cipher,
+                                                 sealed.size() - crypto_aead_xchacha20poly1305_ietf_NPUBBYTES,
+                                                 bytesOf(rowKey), rowKey.size(), nonce, boundKey_.data()) != 0) {
+    return std::nullopt;
+  }
+  return plain;
+}
+
+std::optional<std::string> EncryptedPrefs::unsealUnbound(const std::string& sealed) const {
   if (sealed.size() < kSealOverhead) return std::nullopt;
   std::string plain(sealed.size() - kSealOverhead, '\0');
   const unsigned char* nonce = bytesOf(sealed);
@@ -89,9 +139,10 @@ std::optional<std::string> EncryptedPrefs::unseal(const std::string& sealed) con
 }
 
 std::optional<std::string> EncryptedPrefs::storedValue(const std::string& key) const {
-  const std::string* sealed = file_.find(rowKeyOf(key));
+  const std::string rowKey = rowKeyOf(key);
+  const std::string* sealed = file_.find(rowKey);
   if (!sealed) return std::nullopt;
-  auto plain = unseal(*sealed);
+  auto plain = unseal(rowKey, *sealed);
   if (!plain) {
     log::errorOnce("preferences: " + file_.path() + " holds a value for \"" + key +
                    "\" that does not decrypt; it reads as absent");
@@ -108,7 +159,8 @@ T EncryptedPrefs::valueOr(const std::string& key, const T& def) const {
 
 template <typename T>
 void EncryptedPrefs::store(const std::string& key, const T& value) {
-  file_.put(rowKeyOf(key), seal(prefs::encodePref(value)));
+  const std::string rowKey = rowKeyOf(key);
+  file_.put(rowKey, seal(rowKey, prefs::encodePref(value)));
 }
 
 int EncryptedPrefs::getInt(const std::string& key, int def) const { return valueOr(key, def); }

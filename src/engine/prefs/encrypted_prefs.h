@@ -2,7 +2,9 @@
 // Preferences that a player should not read or edit by hand (coins, unlocked levels, purchases).
 // Key names are stored as keyed hashes and values sealed with a per-install secret kept in
 // `secretPath` (created on first use, readable by the user only). Neither shows as plain text
-// in the file. A store whose secret is lost is moved aside and starts from defaults.
+// in the file, and each value is sealed to its own key name, so a value copied over another's no
+// longer opens. A store whose secret is lost, or whose values none open with the secret found, is
+// moved aside (kept, not overwritten) and starts from defaults.
 #include <array>
 #include <optional>
 #include <string>
@@ -29,14 +31,19 @@ class EncryptedPrefs {
   // The stored value as text ("3", "true", "0.25") or nullopt when absent; used by test scripts.
   std::optional<std::string> textOf(const std::string& key) const;
 
+  // The file underneath, for grouping changes (begin/commit) and attaching another store.
+  prefs::PrefsFile& file() { return file_; }
+
  private:
   using Key = std::array<unsigned char, 32>;
 
   void useSecret(const std::string& secretPath);
   std::string replaceSecret(const std::string& secretPath, const std::string& why);
   std::string rowKeyOf(const std::string& key) const;
-  std::string seal(const std::string& plain) const;
-  std::optional<std::string> unseal(const std::string& sealed) const;
+  void checkRows(const std::string& secretPath);
+  std::string seal(const std::string& rowKey, const std::string& plain) const;
+  std::optional<std::string> unseal(const std::string& rowKey, const std::string& sealed) const;
+  std::optional<std::string> unsealUnbound(const std::string& sealed) const;
   std::optional<std::string> storedValue(const std::string& key) const;
   template <typename T>
   T valueOr(const std::string& key, const T& def) const;
@@ -45,7 +52,8 @@ class EncryptedPrefs {
 
   prefs::PrefsFile file_;
   Key nameKey_{};
-  Key valueKey_{};
+  Key valueKey_{};  // opens values of older saves, sealed without their name
+  Key boundKey_{};
 };
 
 }  // namespace engine

@@ -23,6 +23,9 @@ class PlainPrefs {
   // The stored value as text ("2", "1.5", "es") or nullopt when absent; used by test scripts.
   std::optional<std::string> textOf(const std::string& key) const;
 
+  // The file underneath, for grouping changes (begin/commit).
+  prefs::PrefsFile& file() { return file_; }
+
  private:
   template <typename T>
   T valueOr(const std::string& key, const T& def) const;

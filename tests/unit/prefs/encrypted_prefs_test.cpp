@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #endif
 
+#include <sodium.h>
+
 #include "prefs_test_support.h"
 
 namespace {
@@ -28,7 +30,44 @@ class EncryptedPrefsTest : public StoreTest {
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
   }
+
+  int countRows(const std::string& sql) const {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* query = nullptr;
+    int count = -1;
+    if (sqlite3_open(file().string().c_str(), &db) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr) == SQLITE_OK && sqlite3_step(query) == SQLITE_ROW)
+      count = sqlite3_column_int(query, 0);
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    return count;
+  }
 };
+
+// A row as saves made before values were sealed to their names hold it.
+std::pair<std::string, std::string> olderRow(const std::string& secret, const std::string& key, int value) {
+  const auto* master = reinterpret_cast<const unsigned char*>(secret.data());
+  unsigned char nameKey[32], valueKey[32];
+  crypto_kdf_derive_from_key(nameKey, 32, 1, "NogPrefs", master);
+  crypto_kdf_derive_from_key(valueKey, 32, 2, "NogPrefs", master);
+  std::string rowKey(crypto_generichash_BYTES, '\0');
+  crypto_generichash(reinterpret_cast<unsigned char*>(rowKey.data()), rowKey.size(),
+                     reinterpret_cast<const unsigned char*>(key.data()), key.size(), nameKey, 32);
+  std::string plain = 'i' + std::string(reinterpret_cast<const char*>(&value), sizeof value);
+  std::string sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), '\0');
+  auto* nonce = reinterpret_cast<unsigned char*>(sealed.data());
+  randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+  crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.data()),
+                        plain.size(), nonce, valueKey);
+  return {rowKey, sealed};
+}
+
+std::string hex(const std::string& bytes) {
+  static const char* digits = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : bytes) out += {digits[c >> 4], digits[c & 15]};
+  return out;
+}
 
 template <typename T>
 std::string rawBytes(T value) {
@@ -116,6 +155,7 @@ TEST_F(EncryptedPrefsTest, LostOrBrokenSecretKeepsTheStoreAsideAndStartsFromDefa
       {"secret is a pipe", [&] { fs::remove(secret()); ASSERT_EQ(::mkfifo(secret().c_str(), 0600), 0); }},
       {"secret links to an endless device", [&] { fs::remove(secret()); fs::create_symlink("/dev/zero", secret()); }},
       {"secret is a 2 GB sparse file", [&] { fs::resize_file(secret(), std::uintmax_t(2) << 30); }},
+      {"secret of another install", [&] { writeBytes(secret(), std::string(32, '\x42')); }},
   };
   for (const auto& [name, breakSecret] : breakages) {
     SCOPED_TRACE(name);
@@ -132,7 +172,13 @@ TEST_F(EncryptedPrefsTest, LostOrBrokenSecretKeepsTheStoreAsideAndStartsFromDefa
     }
     EXPECT_TRUE(logMentions(file().string()));
     EXPECT_TRUE(logMentions(secret().string()));
-    EXPECT_EQ(filesStartingWith("secure.db.damaged-").size(), 1u);
+    EXPECT_EQ(std::count_if(logLines_.begin(), logLines_.end(),
+                            [&](const std::string& line) { return line.find(file().string()) != std::string::npos; }),
+              1)
+        << "said once";
+    const auto aside = filesStartingWith("secure.db.damaged-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_GT(fs::file_size(aside.front()), 0u) << "the old values are kept, not overwritten";
     EXPECT_EQ(open().getInt("coins", 0), 2);
   }
 }
@@ -147,15 +193,50 @@ TEST_F(EncryptedPrefsTest, SecretCreatedBeforeAnyValueIsNotTreatedAsLost) {
 }
 
 TEST_F(EncryptedPrefsTest, TamperedValueReadsAsDefaultAndIsReportedOnce) {
+  open().setInt("level", 3);
+  runSql("CREATE TABLE earlier AS SELECT key FROM prefs");
   open().setInt("coins", 40);
-  runSql("UPDATE prefs SET value = zeroblob(length(value))");
+  runSql("UPDATE prefs SET value = zeroblob(length(value)) WHERE key NOT IN (SELECT key FROM earlier)");
   const auto prefs = open();
+  EXPECT_EQ(prefs.getInt("level", -1), 3);
   EXPECT_EQ(prefs.getInt("coins", -1), -1);
   EXPECT_EQ(prefs.getInt("coins", -1), -1);
   EXPECT_FALSE(prefs.textOf("coins").has_value());
   EXPECT_EQ(std::count_if(logLines_.begin(), logLines_.end(),
                           [](const std::string& line) { return line.find("decrypt") != std::string::npos; }),
             1);
+}
+
+TEST_F(EncryptedPrefsTest, AValueCopiedOverAnothersDoesNotOpen) {
+  open().setInt("hint", 3);
+  runSql("CREATE TABLE earlier AS SELECT key FROM prefs");
+  open().setInt("lvPassCount", 50);
+  runSql("UPDATE prefs SET value = (SELECT value FROM prefs WHERE key NOT IN (SELECT key FROM earlier)) "
+         "WHERE key IN (SELECT key FROM earlier)");
+  const auto prefs = open();
+  EXPECT_EQ(prefs.getInt("lvPassCount", 0), 50);
+  EXPECT_EQ(prefs.getInt("hint", -1), -1) << "the pass count must not become the hint balance";
+}
+
+TEST_F(EncryptedPrefsTest, ValuesOfOlderSavesStillOpenAndAreSealedToTheirNames) {
+  { auto prefs = open(); }
+  ASSERT_GE(sodium_init(), 0);
+  const std::string secretBytes = readBytes(secret());
+  std::vector<std::string> olderValues;
+  for (const auto& [key, value] : {std::pair{"hint", 7}, std::pair{"lvPassCount", 12}}) {
+    const auto [rowKey, sealed] = olderRow(secretBytes, key, value);
+    olderValues.push_back(hex(sealed));
+    runSql("INSERT INTO prefs VALUES (x'" + hex(rowKey) + "', x'" + hex(sealed) + "')");
+  }
+  {
+    const auto prefs = open();
+    EXPECT_EQ(prefs.getInt("hint", 0), 7);
+    EXPECT_EQ(prefs.getInt("lvPassCount", 0), 12);
+  }
+  for (const std::string& older : olderValues)
+    EXPECT_EQ(countRows("SELECT count(*) FROM prefs WHERE value = x'" + older + "'"), 0) << "sealed again at start";
+  EXPECT_EQ(open().getInt("hint", 0), 7);
+  EXPECT_TRUE(logLines_.empty());
 }
 
 }  // namespace

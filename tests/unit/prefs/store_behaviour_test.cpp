@@ -4,6 +4,8 @@
 #include <functional>
 #include <limits>
 
+#include <unistd.h>
+
 #include "engine/prefs/encrypted_prefs.h"
 #include "engine/prefs/plain_prefs.h"
 #include "prefs_test_support.h"
@@ -106,6 +108,8 @@ struct Damage {
 const std::vector<Damage> kDamages = {
     {"garbage", [](const fs::path& file) { writeBytes(file, std::string(3000, 'x') + "not a database"); }},
     {"truncated to half", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+    {"cut short by one byte", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) - 1); }},
+    {"one byte too many", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) + 1); }},
     {"truncated inside the header", [](const fs::path& file) { fs::resize_file(file, 60); }},
     {"schema page overwritten",
      [](const fs::path& file) {
@@ -138,6 +142,57 @@ TYPED_TEST(PrefsStore, DamagedFileIsKeptAsideAndTheStoreStartsFromDefaults) {
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(readBytes(aside.front()), damagedBytes);
     EXPECT_EQ(this->open().getInt("afterRecovery", 0), 5);
+  }
+}
+
+TYPED_TEST(PrefsStore, DamagedFileGoesBackToTheCopyOfTheLastHealthyStart) {
+  for (const Damage& damage : kDamages) {
+    SCOPED_TRACE(damage.name);
+    fs::remove_all(this->dir_);
+    fs::create_directories(this->dir_);
+    this->logLines_.clear();
+    for (int i = 0; i < 5; ++i) this->open().setInt("key" + std::to_string(i), i);  // each start keeps a copy
+    this->open().setInt("sinceLastStart", 1);
+    damage.apply(this->file());
+
+    const auto store = this->open();
+    EXPECT_EQ(store.getInt("key4", -1), 4);
+    EXPECT_EQ(store.getInt("sinceLastStart", -1), -1) << "written after the last healthy start";
+    EXPECT_TRUE(this->logMentions("last healthy start"));
+    EXPECT_EQ(this->filesStartingWith(std::string(TypeParam::kFile) + ".damaged-").size(), 1u);
+  }
+}
+
+// Trouble that is not damage leaves the file exactly as it is, for the next start to use.
+TYPED_TEST(PrefsStore, TroubleThatIsNotDamageKeepsTheFileAndRunsFromMemory) {
+  struct Trouble {
+    const char* name;
+    std::function<void(const fs::path&)> make, mend;
+  };
+  std::vector<Trouble> troubles = {
+      {"a folder named like the journal", [](const fs::path& f) { fs::create_directory(f.string() + "-journal"); },
+       [](const fs::path& f) { fs::remove(f.string() + "-journal"); }},
+  };
+  if (::geteuid() != 0) {  // permissions do not stop the superuser
+    troubles.push_back({"a file the user cannot read", [](const fs::path& f) { fs::permissions(f, fs::perms::none); },
+                        [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write); }});
+  }
+  for (const Trouble& trouble : troubles) {
+    SCOPED_TRACE(trouble.name);
+    fs::remove_all(this->dir_);
+    fs::create_directories(this->dir_);
+    this->logLines_.clear();
+    this->open().setInt("level", 12);
+    trouble.make(this->file());
+    {
+      auto store = this->open();
+      store.setInt("level", 13);
+      EXPECT_EQ(store.getInt("level", 0), 13);
+    }
+    EXPECT_TRUE(this->logMentions("in memory"));
+    EXPECT_TRUE(this->filesStartingWith(std::string(TypeParam::kFile) + ".damaged-").empty());
+    trouble.mend(this->file());
+    EXPECT_EQ(this->open().getInt("level", 0), 12);
   }
 }
 
