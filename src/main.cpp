@@ -6,6 +6,7 @@
 
 #include "app/contact_sheet.h"
 #include "app/content_check.h"
+#include "app/desktop_controls.h"
 #include "app/filmstrip.h"
 #include "app/game_setup.h"
 #include "app/options.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
       break;
     case app::Mode::Play:
       app::startGame();
+      app::introduceDesktopControls(game);
       game.runWindow();
       break;
   }

@@ -370,9 +370,22 @@ std::string Runner::run(const std::vector<std::string>& w, const std::string& li
     frames(2);
     return "";
   }
+  if (cmd == "wheel" && needs(3)) {
+    if (!point(w[1], a, why)) return why;
+    in.turnWheel(a, static_cast<float>(std::atof(w[2].c_str())));
+    frames(2);
+    return "";
+  }
+  if (cmd == "enter") {
+    auto* field = engine::InputField::keyboardTarget();
+    if (!field) return "no text field takes the keyboard";
+    if (field->reachable()) field->submit();
+    frames(1);
+    return "";
+  }
   if (cmd == "type" && needs(2)) {
-    auto* field = engine::InputField::focused();
-    if (!field) return "no text field has the focus";
+    auto* field = engine::InputField::keyboardTarget();
+    if (!field) return "no text field takes the keyboard";
     std::string text;
     for (size_t i = 1; i < w.size(); ++i) text += (i > 1 ? " " : "") + w[i];
     if (field->reachable()) field->typeText(text);  // a covered field does not take the keys, as in the game

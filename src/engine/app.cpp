@@ -27,16 +27,6 @@ constexpr double kRestCheckSeconds = 0.1;
 constexpr float kMostRestingStep = 0.25f;
 constexpr int kUnknownRefreshRate = 60;
 constexpr int kSecondFinger = 1;
-const char* kHelpText =
-    "Controls\n\n"
-    "Mouse: one finger (click, hold, drag)\n"
-    "Right button: hold a second finger where you press\n"
-    "Shift + drag: two fingers spreading or pinching\n"
-    "Arrow keys: tilt the phone\n"
-    "U: turn the phone upside down\n"
-    "S: shake the phone\n"
-    "Escape: Back\n"
-    "F1: show or hide this help";
 }  // namespace
 
 bool App::init(const AppConfig& config) {
@@ -87,13 +77,17 @@ bool App::init(const AppConfig& config) {
     if (config_.headless) return;
     if (SDL_OpenURL(address.c_str()) != 0) log::error("could not open " + address + ": " + SDL_GetError());
   };
-  hooks.textInput = [this](bool on) {
-    if (config_.headless) return;
+  // A physical keyboard always types (into the one answer field on screen, without a tap first); a screen
+  // keyboard shows only while a field has the focus.
+  bool screenKeyboard = SDL_HasScreenKeyboardSupport();
+  hooks.textInput = [this, screenKeyboard](bool on) {
+    if (config_.headless || !screenKeyboard) return;
     if (on) SDL_StartTextInput();
     else SDL_StopTextInput();
   };
   hooks.quit = [this] { quit_ = true; };
-  if (!config.headless) SDL_StopTextInput();
+  if (!config.headless && screenKeyboard) SDL_StopTextInput();
+  if (!config.headless && !screenKeyboard) SDL_StartTextInput();
   World::get().setInputHook([] { Input::get().beginFrame(); });
   return true;
 }
@@ -174,18 +168,20 @@ void App::updateDesktopGestures() {
 
 void App::handleKey(const SDL_KeyboardEvent& k, bool down) {
   SDL_Keycode key = k.keysym.sym;
+  InputField* field = InputField::keyboardTarget();
   if (down && !k.repeat) {
-    InputField* field = InputField::focused();
     if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !closeHelp()) Input::get().pressBack();
     else if (field && key == SDLK_BACKSPACE) {
       if (field->reachable()) field->backspace();
     }
-    else if (field && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) field->unfocus();
+    else if (field && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
+      if (field->reachable()) field->submit();
+    }
     else if (key == SDLK_F1) toggleHelp();
     else if (!field && key == SDLK_u) tilt_ = tilt_.y > 0 ? Vec3{0, -1, 0} : Vec3{0, 1, 0};
     else if (!field && key == SDLK_s) shakeLeft_ = 0.6f;
   }
-  if (InputField::focused()) return;
+  if (field) return;
   const Uint8* keys = SDL_GetKeyboardState(nullptr);
   float tx = (keys[SDL_SCANCODE_RIGHT] ? 0.7f : 0) - (keys[SDL_SCANCODE_LEFT] ? 0.7f : 0);
   float tz = (keys[SDL_SCANCODE_UP] ? 0.7f : 0) - (keys[SDL_SCANCODE_DOWN] ? 0.7f : 0);
@@ -256,8 +252,15 @@ void App::handleEvent(const SDL_Event& e) {
     case SDL_KEYDOWN: handleKey(e.key, true); break;
     case SDL_KEYUP: handleKey(e.key, false); break;
     case SDL_TEXTINPUT:
-      if (InputField* f = InputField::focused(); f && f->reachable()) f->typeText(e.text.text);
+      if (InputField* f = InputField::keyboardTarget(); f && f->reachable()) f->typeText(e.text.text);
       break;
+    case SDL_MOUSEWHEEL: {
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      float notches = static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+      in.turnWheel(toViewport(x, y), notches);
+      break;
+    }
     default: break;
   }
 }
@@ -269,33 +272,69 @@ bool App::closeHelp() {
   return true;
 }
 
+namespace {
+// A full-screen layer of the persistent scene, over every scene.
+GameObject* addOverlay(const char* name) {
+  auto root = std::make_unique<GameObject>(name);
+  root->addComponent<Canvas>();
+  GameObject* raw = World::get().persistentScene().addRoot(std::move(root));
+  raw->setActive(false);
+  raw->setActive(true);
+  return raw;
+}
+
+Text* addLabel(GameObject* parent, Vec2 pos, Vec2 size, const std::string& words, float fontSize, TextAnchor align) {
+  auto label = std::make_unique<GameObject>("Text");
+  label->anchoredPosition = pos;
+  label->sizeDelta = size;
+  auto* t = label->addComponent<Text>();
+  t->text = words;
+  t->fontSize = fontSize;
+  t->color = Color::fromHex(0xFFFFFF);
+  t->alignment = align;
+  t->bestFit = true;
+  t->minSize = fontSize * 0.6f;
+  t->raycastTarget = false;
+  parent->addChild(std::move(label));
+  return t;
+}
+}  // namespace
+
 void App::toggleHelp() {
+  if (!helpText_) return;
   World& w = World::get();
   if (GameObject* help = w.persistentScene().findRoot("ControlsHelp")) {
     help->setActive(!help->activeSelf());
+    if (help->activeSelf())
+      if (auto* t = help->getComponentInChildren<Text>()) t->text = helpText_();  // the language may have changed
     return;
   }
-  auto root = std::make_unique<GameObject>("ControlsHelp");
-  root->addComponent<Canvas>();
+  GameObject* root = addOverlay("ControlsHelp");
   auto dim = std::make_unique<GameObject>("Dim");
   dim->anchorMin = {0, 0};
   dim->anchorMax = {1, 1};
   dim->sizeDelta = {0, 0};
   auto* img = dim->addComponent<Image>();
   img->color = Color::fromHex(0x2E3440, 0.92f);
-  auto label = std::make_unique<GameObject>("Text");
-  label->sizeDelta = {920, 1100};
-  auto* t = label->addComponent<Text>();
-  t->text = kHelpText;
-  t->fontSize = 44;
-  t->color = Color::fromHex(0xFFFFFF);
-  t->alignment = TextAnchor::MiddleLeft;
-  t->raycastTarget = false;
-  dim->addChild(std::move(label));
-  root->addChild(std::move(dim));
-  GameObject* raw = w.persistentScene().addRoot(std::move(root));
-  raw->setActive(false);
-  raw->setActive(true);
+  GameObject* shade = root->addChild(std::move(dim));
+  addLabel(shade, {0, 0}, {920, 1300}, helpText_(), 44, TextAnchor::MiddleLeft);
+}
+
+void App::showNote(const std::string& words, float seconds) {
+  GameObject* note = addOverlay("ControlsNote");
+  auto pill = std::make_unique<GameObject>("Pill");
+  pill->anchorMin = pill->anchorMax = {0.5f, 0};
+  pill->anchoredPosition = {0, 130};
+  pill->sizeDelta = {900, 110};
+  auto* img = pill->addComponent<Image>();
+  img->color = Color::fromHex(0x2E3440, 0.9f);
+  img->raycastTarget = false;
+  GameObject* shown = note->addChild(std::move(pill));
+  addLabel(shown, {0, 0}, {840, 90}, words, 44, TextAnchor::MiddleCenter);
+  Ref<GameObject> self(note);
+  tween::custom(nullptr, seconds, [](float) {}).unscaled().onComplete([self] {
+    if (self) World::get().destroy(self.get());
+  });
 }
 
 void App::runWindow() {

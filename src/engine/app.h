@@ -3,6 +3,7 @@
 // software canvas with fixed 1/60 s frames for tests, screenshots and benchmarks.
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,10 @@ class App {
   // What the output shows now, as a picture.
   SurfacePtr grabFrame();
   static constexpr float kFixedStep = 1.0f / 60.0f;
+  // The text of the desktop controls help that F1 shows (asked each time it opens); no text, no help.
+  void setHelpText(std::function<std::string()> text) { helpText_ = std::move(text); }
+  // A short line near the bottom of the screen, over everything, for some real seconds.
+  void showNote(const std::string& words, float seconds);
 
  private:
   void layoutViewport();
@@ -73,6 +78,7 @@ class App {
   float nudgeLeft_ = 0;
   float shakeLeft_ = 0;
   Vec3 tilt_{0, -1, 0};
+  std::function<std::string()> helpText_;
 };
 
 }  // namespace engine

@@ -21,11 +21,12 @@ struct PointerEvent {
   Vec2 canvas;             // canvas design units from the centre, y up
   Vec3 world;              // world units on the play plane
   Vec2 deltaCanvas;        // movement since the last event of this finger
+  float wheel = 0;         // mouse-wheel notches, positive when turned away from the player
 };
 
 enum PointerHandlerBits : unsigned {
   kHandlesDown = 1, kHandlesUp = 2, kHandlesClick = 4, kHandlesDrag = 8,
-  kHandlesBeginDrag = 16, kHandlesEndDrag = 32,
+  kHandlesBeginDrag = 16, kHandlesEndDrag = 32, kHandlesWheel = 64,
 };
 
 class Component : public Trackable {
@@ -56,6 +57,7 @@ class Component : public Trackable {
   virtual void OnBeginDrag(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnEndDrag(const PointerEvent&) {}
+  virtual void OnWheel(const PointerEvent&) {}
 
   // Calls a method after delaySeconds of game time, once; dropped if the object is destroyed first.
   // By name the method must be declared bindable (an unknown name is reported once and nothing runs).

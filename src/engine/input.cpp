@@ -66,6 +66,7 @@ void Input::fingerDown(int finger, Vec2 s) { queue_.push_back({RawEvent::Down, f
 void Input::fingerMove(int finger, Vec2 s) { queue_.push_back({RawEvent::Move, finger, s}); }
 void Input::fingerUp(int finger) { queue_.push_back({RawEvent::Up, finger, {}}); }
 void Input::pressBack() { queue_.push_back({RawEvent::Back, 0, {}}); }
+void Input::turnWheel(Vec2 s, float notches) { queue_.push_back({RawEvent::Wheel, 0, s, notches}); }
 
 bool Input::anyFingerDown() const {
   return std::any_of(touches_.begin(), touches_.end(), [](auto& t) { return t.phase != TouchPhase::Ended; });
@@ -149,6 +150,10 @@ void Input::apply(const RawEvent& e) {
     backThisFrame_ = true;
     return;
   }
+  if (e.kind == RawEvent::Wheel) {
+    wheel(e.pos, e.notches);
+    return;
+  }
   auto it = std::find_if(touches_.begin(), touches_.end(), [&](auto& t) { return t.fingerId == e.finger; });
   if (e.kind == RawEvent::Down) {
     if (it != touches_.end() || !accepts(e.finger)) return;
@@ -204,6 +209,16 @@ void Input::pointerMove(int finger, Vec2 pos) {
     previous = p->start;
   }
   if (Component* d = p->drag.get(); d && (d->pointerHandlers() & kHandlesDrag)) d->OnDrag(makeEvent(finger, pos, previous));
+}
+
+// The wheel reaches what lies under the pointer, as a finger would, without touching anything.
+void Input::wheel(Vec2 pos, float notches) {
+  GameObject* hit = raycast(pos);
+  Component* handler = hit ? handlerFor(hit, kHandlesWheel) : nullptr;
+  if (!handler) return;
+  PointerEvent e = makeEvent(0, pos, pos);
+  e.wheel = notches;
+  handler->OnWheel(e);
 }
 
 void Input::pointerUp(int finger, Vec2 pos) {

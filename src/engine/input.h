@@ -26,6 +26,7 @@ class Input {
   void fingerMove(int finger, Vec2 screen);
   void fingerUp(int finger);
   void pressBack();
+  void turnWheel(Vec2 screen, float notches);  // a mouse wheel turned with the pointer at screen
   void setAcceleration(Vec3 g) { acceleration_ = g; }
 
   // --- read by the game ---
@@ -54,9 +55,10 @@ class Input {
 
  private:
   struct RawEvent {
-    enum Kind { Down, Move, Up, Back } kind;
+    enum Kind { Down, Move, Up, Back, Wheel } kind;
     int finger;
     Vec2 pos;
+    float notches = 0;
   };
   struct Pointer {
     int finger = 0;
@@ -68,6 +70,7 @@ class Input {
   void pointerDown(int finger, Vec2 pos);
   void pointerMove(int finger, Vec2 pos);
   void pointerUp(int finger, Vec2 pos);
+  void wheel(Vec2 pos, float notches);
   Pointer* pointer(int finger);
   bool accepts(int finger) const;
 

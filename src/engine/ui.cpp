@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/media/sprite_catalog.h"
+#include "engine/media/text_rasterizer.h"
 #include "engine/input.h"
 #include "engine/platform.h"
 #include "engine/templates.h"
@@ -52,6 +53,15 @@ NOGGLE_COMPONENT(Image)
 
 // --- Text ---
 
+float Text::preferredWidth() const {
+  if (text.empty()) return 0;
+  TextRequest request;
+  request.utf8 = text;
+  request.pixelSize = fontSize;
+  request.bold = bold;
+  return static_cast<float>(TextRasterizer::instance().measure(request).w);
+}
+
 void Text::describe(ClassBuilder<Text>& c) {
   describeGraphic(c);
   c.field("text", &Text::text)
@@ -96,6 +106,10 @@ Ref<InputField>& focusedField() {
   static Ref<InputField> f;
   return f;
 }
+std::vector<Ref<InputField>>& activeFields() {
+  static std::vector<Ref<InputField>> fields;
+  return fields;
+}
 size_t utf8Length(const std::string& s) {
   size_t n = 0;
   for (unsigned char ch : s)
@@ -105,6 +119,26 @@ size_t utf8Length(const std::string& s) {
 }  // namespace
 
 InputField* InputField::focused() { return focusedField().get(); }
+
+InputField* InputField::keyboardTarget() {
+  if (InputField* f = focused()) return f;
+  InputField* only = nullptr;
+  for (auto& f : activeFields()) {
+    if (!f || !f->interactable || !f->reachable()) continue;
+    if (only) return nullptr;
+    only = f.get();
+  }
+  return only;
+}
+
+void InputField::submit() {
+  Ref<Component> self(this);
+  auto listeners = submitListeners;
+  for (auto& l : listeners) {
+    if (!self) return;
+    l();
+  }
+}
 
 bool InputField::reachable() const {
   GameObject* self = gameObject();
@@ -126,7 +160,12 @@ void InputField::unfocus() {
   if (platform::hooks().textInput) platform::hooks().textInput(false);
 }
 
-void InputField::OnDisable() { unfocus(); }
+void InputField::OnEnable() { activeFields().emplace_back(this); }
+
+void InputField::OnDisable() {
+  std::erase_if(activeFields(), [this](const Ref<InputField>& f) { return !f || f.get() == this; });
+  unfocus();
+}
 void InputField::OnDestroy() { unfocus(); }
 
 void InputField::setText(const std::string& t) {
@@ -299,6 +338,12 @@ void ScrollList::OnDrag(const PointerEvent& e) {
 }
 
 void ScrollList::OnEndDrag(const PointerEvent&) { dragging_ = false; }
+
+// A notch of the wheel moves the list by half a row: turned away from the player it goes back up the list.
+void ScrollList::OnWheel(const PointerEvent& e) {
+  velocity_ = 0;
+  setOffset(offset_ - e.wheel * rowHeight * 0.5f);
+}
 
 void ScrollList::Update(float) {
   if (dragging_ || std::fabs(velocity_) < 5) return;

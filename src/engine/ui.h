@@ -69,6 +69,8 @@ class Text : public Graphic {
   bool bestFit = false;  // shrink (down to minSize) until the text fits its rectangle
   float minSize = 20;
   float lineSpacing = 1;
+  // The width of the text on one line at its font size, in UI units.
+  float preferredWidth() const;
   static void describe(ClassBuilder<Text>& c);
 };
 
@@ -106,6 +108,11 @@ class InputField : public Component {
   void typeText(const std::string& utf8);
   void backspace();
   static InputField* focused();
+  // Where the keyboard types: the focused field, or else the one field on screen a tap could reach.
+  static InputField* keyboardTarget();
+  // Enter on the keyboard: the field's submit listeners run (a typed answer is checked).
+  void submit();
+  std::vector<std::function<void()>> submitListeners;
   // Whether a tap on the field's centre would reach it: the keyboard types into it only then, so a shield
   // or a view over it holds the keyboard back as it holds fingers back.
   bool reachable() const;
@@ -115,6 +122,7 @@ class InputField : public Component {
   unsigned pointerHandlers() const override { return kHandlesClick; }
   void OnPointerClick(const PointerEvent&) override { if (interactable) focus(); }
   void Start() override { refresh(); }
+  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
   static void describe(ClassBuilder<InputField>& c);
@@ -159,10 +167,11 @@ class ScrollList : public Component {
   float maxOffset() const;
   void rebuild();
 
-  unsigned pointerHandlers() const override { return kHandlesBeginDrag | kHandlesDrag | kHandlesEndDrag; }
+  unsigned pointerHandlers() const override { return kHandlesBeginDrag | kHandlesDrag | kHandlesEndDrag | kHandlesWheel; }
   void OnBeginDrag(const PointerEvent&) override;
   void OnDrag(const PointerEvent& e) override;
   void OnEndDrag(const PointerEvent&) override;
+  void OnWheel(const PointerEvent& e) override;
   void Start() override;
   void Update(float) override;
   static void describe(ClassBuilder<ScrollList>& c);

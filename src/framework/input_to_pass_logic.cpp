@@ -26,6 +26,7 @@ constexpr float kRiseTo = 1500.0f;
 constexpr float kRiseTime = 2.0f;
 constexpr float kFadeTime = 1.0f;
 constexpr int kDigitRuleLevel = 226;
+constexpr float kCursorGap = 10.0f;  // UI units between the entry and the cursor
 
 using CodePoint = utf8proc_int32_t;
 
@@ -114,6 +115,10 @@ void InputToPassLogic::Start() {
   input->valueChangedListeners.push_back([self](const std::string& text) {
     if (self) self->OnValueChanged(text);
   });
+  input->submitListeners.push_back([self] {
+    if (self) self->OKBtn();
+  });
+  placeCursor();
   if (gb) startBlink();
   if (localization::isSpanish()) useSpanishVersion();
 }
@@ -153,6 +158,25 @@ void InputToPassLogic::emptyEntry() {
 void InputToPassLogic::OnValueChanged(std::string text) {
   strText = withoutUntypable(text);
   setEntry(strText);
+  placeCursor();
+}
+
+// The blinking cursor stands where the next character will go: just after the entry, or, with nothing typed
+// yet, just before the placeholder instead of across it.
+void InputToPassLogic::placeCursor() {
+  if (!gb || !input || !input->textComponent) return;
+  const engine::Text& text = *input->textComponent;
+  engine::GameObject* box = text.gameObject();
+  engine::Vec2 min = box->rectMin(), size = box->rectSize();
+  auto* placeholder = input->placeholder ? input->placeholder->getComponent<engine::Text>() : nullptr;
+  bool empty = entry().empty();
+  float width = empty ? (placeholder ? placeholder->preferredWidth() : 0) : text.preferredWidth();
+  int column = static_cast<int>(text.alignment) % 3;
+  float start = column == 0 ? min.x : column == 1 ? min.x + (size.x - width) * 0.5f : min.x + size.x - width;
+  float x = empty ? start - kCursorGap : start + width + kCursorGap;
+  engine::Vec2 at = box->worldMatrix().apply({x, min.y + size.y * 0.5f});
+  engine::Vec3 was = gb->worldPosition();
+  gb->setWorldPosition({at.x, was.y, was.z});
 }
 
 // --- keys ---

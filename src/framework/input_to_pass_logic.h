@@ -73,6 +73,7 @@ class InputToPassLogic : public engine::Component {
   void checkWhenComplete();
   void emptyEntry();
   void useSpanishVersion();
+  void placeCursor();
   void startBlink();
   void stopBlink();
   engine::Task blink(int run);
