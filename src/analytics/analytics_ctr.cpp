@@ -13,7 +13,7 @@ constexpr float kDependencyCheckDelay = 0.1f;
 void AnalyticsCtr::Awake() {
   if (_androidApiKey.empty()) _androidApiKey = analyticsSettings().analyticsKey;
   eventAnalytics::initialise({_androidApiKey, CrashReporting, LogEnabled, LogLevel, Messaging});
-  Invoke("CheckDependencies", kDependencyCheckDelay);
+  Invoke(&AnalyticsCtr::CheckDependencies, kDependencyCheckDelay);
 }
 
 void AnalyticsCtr::CheckDependencies() { AppServices::get().checkDependencies(core::dataDir()); }

@@ -17,7 +17,7 @@ class Loading : public engine::Component {
     if (slider) engine::tween::fillTo(slider->gameObject(), 1.0f, 1.0f);
     StartCoroutine(animateLabel());
     GameState::chosenLevel = levelPlaying();
-    Invoke("OpenNextScene", 0.5f);
+    Invoke(&Loading::OpenNextScene, 0.5f);
   }
 
   void OpenNextScene() { async = engine::World::get().loadSceneAsync(GameState::chosenLevel <= GameState::maxLevel ? 2 : 1); }

@@ -105,7 +105,8 @@ void validateTree(const GameObject& root, const std::string& file, std::vector<s
     SelfCheck found;
     info->validate(*comp, found);
     for (auto& p : found.problems())
-      errors.push_back(file + ": object '" + root.path() + "': " + info->name + "." + p.field + ": " + p.what);
+      errors.push_back(file + ": object '" + root.path() + "': " + info->name + (p.field.empty() ? "" : "." + p.field) + ": " +
+                       p.what);
   }
   for (auto& child : root.children()) validateTree(*child, file, errors);
 }

@@ -266,6 +266,7 @@ class SelfCheck {
   struct Problem {
     std::string field, what;
   };
+  // One problem with a field ("" for the component as a whole).
   void report(const std::string& field, const std::string& what) { problems_.push_back({field, what}); }
   // A field a mode needs, in the words of the declared requirements: needs("_true", _true, "isLv41 is on").
   template <class F>

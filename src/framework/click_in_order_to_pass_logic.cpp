@@ -49,7 +49,7 @@ void ClickInOrderToPassLogic::Click(int i) {
   if (index == static_cast<int>(nums.size()) + 1) {
     if (_true) _true->setActive(true);
     outcome::showShield();
-    Invoke("ToWin", 0.8f);
+    Invoke(&ClickInOrderToPassLogic::ToWin, 0.8f);
   }
 }
 

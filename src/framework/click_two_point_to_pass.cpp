@@ -42,6 +42,9 @@ void TwoPointHold::hold(bool held) {
 void TwoPointHold::describe(engine::ClassBuilder<TwoPointHold>& c) {
   c.field("logic", &TwoPointHold::logic).required()
       .field("point", &TwoPointHold::point)
+      .check([](const TwoPointHold& h, engine::SelfCheck& out) {
+        if (h.point != 1 && h.point != 2) out.report("point", "must be 1 or 2");
+      })
       .field("released", &TwoPointHold::released)
       .method("d", &TwoPointHold::d)
       .method("u", &TwoPointHold::u);

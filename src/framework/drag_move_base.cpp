@@ -221,6 +221,20 @@ void DragMoveBase::fadeOut() {
   if (auto* text = gameObject()->getComponent<engine::Text>()) text->color = clear;
 }
 
+// A goal that can never be reached, or a marking with no go button to tell, shows only as a drag that does
+// nothing, so the template is told at once.
+void DragLogic::checkGoals(engine::SelfCheck& out) const {
+  if (isNeedMoreEndP && std::none_of(endPs.begin(), endPs.end(), [](auto& p) { return static_cast<bool>(p); }))
+    out.report("endPs", "needed when isNeedMoreEndP is on, but has no goal set");
+  bool hasGoal = endP || isNeedMoreEndP;
+  if (hasGoal && maxDisdance <= 0) out.report("maxDisdance", "must be more than 0 for a drop to reach the goal");
+  if (!isNeedMoveToEndClick) return;
+  const engine::GameObject* root = gameObject();
+  while (root->parent()) root = root->parent();
+  if (!root->getComponentInChildren<ClickToPassLogic>(true))
+    out.report("isNeedMoveToEndClick", "is on, but the level has no ClickToPassLogic whose go button it tells");
+}
+
 void DragMoveBase::describe(engine::ClassBuilder<DragMoveBase>& c) {
   describeShared(c);
   c.field("moveTime", &DragMoveBase::moveTime)
@@ -233,7 +247,11 @@ void DragMoveBase::describe(engine::ClassBuilder<DragMoveBase>& c) {
       .field("ifMoveToEndThenDisactive", &DragMoveBase::ifMoveToEndThenDisactive)
       .field("ifMoveToEndThenColor0", &DragMoveBase::ifMoveToEndThenColor0)
       .field("ifMoveToEndThenCantMove", &DragMoveBase::ifMoveToEndThenCantMove)
-      .method("ToLose", &DragMoveBase::ToLose);
+      .method("ToLose", &DragMoveBase::ToLose)
+      .check([](const DragMoveBase& d, engine::SelfCheck& out) {
+        if (d.isNeedMaxMin && (d.minx > d.maxx || d.miny > d.maxy))
+          out.report("isNeedMaxMin", "the box has its minimum above its maximum (minx..maxx, miny..maxy)");
+      });
 }
 NOGGLE_COMPONENT(DragMoveBase)
 

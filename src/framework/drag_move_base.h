@@ -68,7 +68,7 @@ class DragLogic : public engine::Component {
   void takeHold(const engine::PointerEvent& e);
   void follow(const engine::PointerEvent& e);
   void setHitTestable(bool on);
-  void scheduleEnableButton() { Invoke("EnableButton", 0.1f); }
+  void scheduleEnableButton() { Invoke(&DragLogic::EnableButton, 0.1f); }
   // The isNeedMoveToEndClick marking: the object is in place for the level's go button.
   void markMovedToEnd();
   void win();
@@ -86,13 +86,15 @@ class DragLogic : public engine::Component {
         .field("maxDisdance", &DragLogic::maxDisdance)
         .field("isMoveToEndWin", &DragLogic::isMoveToEndWin)
         .field("isNeedMoveToEndClick", &DragLogic::isNeedMoveToEndClick)
-        .field("tru", &DragLogic::tru)
+        .field("tru", &DragLogic::tru).requiredWhen(&DragLogic::isNeedTru)
         .field("isNeedTru", &DragLogic::isNeedTru)
         .field("ifDoNotMoveToEnd", &DragLogic::ifDoNotMoveToEnd)
         .field("ifMoveToOriNeedTip", &DragLogic::ifMoveToOriNeedTip)
         .method("ToWin", &DragLogic::ToWin)
-        .method("EnableButton", &DragLogic::EnableButton);
+        .method("EnableButton", &DragLogic::EnableButton)
+        .check([](const DragLogic& d, engine::SelfCheck& out) { d.checkGoals(out); });
   }
+  void checkGoals(engine::SelfCheck& out) const;
 
  private:
   engine::EventTrigger* trigger() const;

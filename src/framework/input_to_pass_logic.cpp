@@ -1,6 +1,7 @@
 #include "framework/input_to_pass_logic.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utf8proc.h>
 #include <vector>
 
@@ -258,7 +259,7 @@ void InputToPassLogic::judgeDigitRule() {
   if (holdsEveryDigitOnce(entry())) {
     setShown(_true, true);
     outcome::showShield();
-    Invoke("Win", kWinDelay);
+    Invoke(&InputToPassLogic::Win, kWinDelay);
     return;
   }
   outcome::replayMark(_false.get());
@@ -306,7 +307,7 @@ void InputToPassLogic::acceptAnswer(bool lowerCaseMatch) {
 // A wrong entry without restart: the screen stands still for a moment, then the player tries again.
 void InputToPassLogic::pauseAfterWrong() {
   outcome::showShield();
-  Invoke("waitForClear", kWrongPause);
+  Invoke(&InputToPassLogic::waitForClear, kWrongPause);
   outcome::markRetry();
 }
 
@@ -330,7 +331,7 @@ engine::Task InputToPassLogic::countdown() {
   if (lv267R) engine::tween::moveLocalY(lv267R.get(), kRiseTo, kRiseTime).ease(engine::Ease::Linear);
   outcome::showShield();
   co_await engine::wait(kRiseTime);
-  Invoke("Win", kWinDelay);
+  Invoke(&InputToPassLogic::Win, kWinDelay);
   setShown(_true, true);
   outcome::playRight();
 }
@@ -342,7 +343,7 @@ void InputToPassLogic::clearingWins() {
   auto faded = [self] {
     if (!self) return;
     setShown(self->_true, true);
-    self->Invoke("Win", kWinDelay);
+    self->Invoke(&InputToPassLogic::Win, kWinDelay);
   };
   if (img299) {
     img299->gameObject()->setActive(true);
@@ -357,7 +358,7 @@ void InputToPassLogic::Win() { outcome::reportWin(); }
 void InputToPassLogic::ToLose() { outcome::reloadLevel(); }
 
 void InputToPassLogic::describe(engine::ClassBuilder<InputToPassLogic>& c) {
-  c.field("input", &InputToPassLogic::input)
+  c.field("input", &InputToPassLogic::input).required()
       .field("answer", &InputToPassLogic::answer)
       .field("answerSpanish", &InputToPassLogic::answerSpanish)
       .field("useEnglish", &InputToPassLogic::useEnglish)
@@ -365,14 +366,14 @@ void InputToPassLogic::describe(engine::ClassBuilder<InputToPassLogic>& c) {
       .field("jpEnglish", &InputToPassLogic::jpEnglish)
       .field("jpSpanish", &InputToPassLogic::jpSpanish)
       .field("oriString", &InputToPassLogic::oriString)
-      .field("_true", &InputToPassLogic::_true)
+      .field("_true", &InputToPassLogic::_true).required()
       .field("_false", &InputToPassLogic::_false)
       .field("isNeedRestart", &InputToPassLogic::isNeedRestart)
       .field("dontClearAfterFalse", &InputToPassLogic::dontClearAfterFalse)
       .field("ifNeedShow", &InputToPassLogic::ifNeedShow)
-      .field("ShowObj", &InputToPassLogic::ShowObj)
+      .field("ShowObj", &InputToPassLogic::ShowObj).requiredWhen(&InputToPassLogic::ifNeedShow)
       .field("ifNeedShowAndHide", &InputToPassLogic::ifNeedShowAndHide)
-      .field("HideObj", &InputToPassLogic::HideObj)
+      .field("HideObj", &InputToPassLogic::HideObj).requiredWhen(&InputToPassLogic::ifNeedShowAndHide)
       .field("maxLenth", &InputToPassLogic::maxLenth)
       .field("is0canFirst", &InputToPassLogic::is0canFirst)
       .field("isPointCanFirst", &InputToPassLogic::isPointCanFirst)
@@ -382,11 +383,11 @@ void InputToPassLogic::describe(engine::ClassBuilder<InputToPassLogic>& c) {
       .field("answerLenth", &InputToPassLogic::answerLenth)
       .field("gb", &InputToPassLogic::gb)
       .field("islv267", &InputToPassLogic::islv267)
-      .field("lv267R", &InputToPassLogic::lv267R)
-      .field("lv267F", &InputToPassLogic::lv267F)
+      .field("lv267R", &InputToPassLogic::lv267R).requiredWhen(&InputToPassLogic::islv267)
+      .field("lv267F", &InputToPassLogic::lv267F).requiredWhen(&InputToPassLogic::islv267)
       .field("isLv299", &InputToPassLogic::isLv299)
-      .field("g299", &InputToPassLogic::g299)
-      .field("img299", &InputToPassLogic::img299)
+      .field("g299", &InputToPassLogic::g299).requiredWhen(&InputToPassLogic::isLv299)
+      .field("img299", &InputToPassLogic::img299).requiredWhen(&InputToPassLogic::isLv299)
       .method("OKBtn", &InputToPassLogic::OKBtn)
       .method("ClearBtn", &InputToPassLogic::ClearBtn)
       .method("Clear", &InputToPassLogic::Clear)
@@ -398,7 +399,28 @@ void InputToPassLogic::describe(engine::ClassBuilder<InputToPassLogic>& c) {
       .method("OnValueChanged", &InputToPassLogic::OnValueChanged)
       .method("Win", &InputToPassLogic::Win)
       .method("ToLose", &InputToPassLogic::ToLose)
-      .method("waitForClear", &InputToPassLogic::waitForClear);
+      .method("waitForClear", &InputToPassLogic::waitForClear)
+      .check([](const InputToPassLogic& l, engine::SelfCheck& out) { l.checkAnswer(out); });
+}
+
+namespace {
+
+bool hasLetter(const std::string& s, bool upper) {
+  return std::any_of(s.begin(), s.end(), [upper](unsigned char ch) { return upper ? std::isupper(ch) : std::islower(ch); });
+}
+
+}  // namespace
+
+// The entry is compared in lower case, then in upper case: an answer that mixes both can never be typed.
+void InputToPassLogic::checkAnswer(engine::SelfCheck& out) const {
+  if (isLv299) return;  // clearing the field wins
+  if (answer.empty()) out.report("answer", "needed, but empty");
+  if (isNeedAutoPass && answerLenth <= 0) out.report("answerLenth", "must be more than 0 when isNeedAutoPass is on");
+  if (islv267) return;  // compared exactly as written, and a wrong entry is only cleared
+  out.needs("_false", _false, "a wrong answer can be typed");
+  for (auto [name, text] : {std::pair{"answer", &answer}, std::pair{"answerSpanish", &answerSpanish}})
+    if (hasLetter(*text, true) && hasLetter(*text, false))
+      out.report(name, "'" + *text + "' mixes upper and lower case, so no entry can ever match it");
 }
 NOGGLE_COMPONENT(InputToPassLogic)
 

@@ -63,6 +63,7 @@ class InputToPassLogic : public engine::Component {
   void waitForClear();
 
   void Start() override;
+  void checkAnswer(engine::SelfCheck& out) const;
   static void describe(engine::ClassBuilder<InputToPassLogic>& c);
 
  private:

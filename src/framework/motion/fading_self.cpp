@@ -52,7 +52,10 @@ void FadingSelf::describe(engine::ClassBuilder<FadingSelf>& c) {
   c.field("i", &FadingSelf::i)
       .field("fadingTime", &FadingSelf::fadingTime)
       .field("isNeedFading", &FadingSelf::isNeedFading)
-      .field("isNeedBig", &FadingSelf::isNeedBig);
+      .field("isNeedBig", &FadingSelf::isNeedBig)
+      .check([](const FadingSelf& f, engine::SelfCheck& out) {
+        if (!f.i && !f.gameObject()->getComponent<engine::Image>()) out.report("i", "not set, and the object has no Image to fade");
+      });
 }
 NOGGLE_COMPONENT(FadingSelf)
 

@@ -31,9 +31,13 @@ engine::Task FpsActTool::play() {
 
 void FpsActTool::describe(engine::ClassBuilder<FpsActTool>& c) {
   c.field("img", &FpsActTool::img)
-      .field("sprites", &FpsActTool::sprites)
+      .field("sprites", &FpsActTool::sprites).required()
       .field("perImgTime", &FpsActTool::perImgTime)
-      .field("isCt", &FpsActTool::isCt);
+      .field("isCt", &FpsActTool::isCt)
+      .check([](const FpsActTool& f, engine::SelfCheck& out) {
+        if (!f.img && !f.gameObject()->getComponent<engine::Image>()) out.report("img", "not set, and the object has no Image to animate");
+        if (f.perImgTime <= 0) out.report("perImgTime", "must be more than 0");
+      });
 }
 NOGGLE_COMPONENT(FpsActTool)
 

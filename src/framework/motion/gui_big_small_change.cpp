@@ -44,7 +44,12 @@ void GUIBigSmallChange::describe(engine::ClassBuilder<GUIBigSmallChange>& c) {
       .field("size1", &GUIBigSmallChange::size1)
       .field("size2", &GUIBigSmallChange::size2)
       .field("isTanHao", &GUIBigSmallChange::isTanHao)
-      .field("isCtDp", &GUIBigSmallChange::isCtDp);
+      .field("isCtDp", &GUIBigSmallChange::isCtDp)
+      .check([](const GUIBigSmallChange& g, engine::SelfCheck& out) {
+        if (g.isTanHao) return;  // the attention beat has its own timing and sizes
+        if (g.interval <= 0) out.report("间隔", "must be more than 0 (the seconds of one pulse)");
+        if (g.size1 <= 0 || g.size2 <= 0) out.report("size1", "size1 and size2 must both be more than 0");
+      });
 }
 NOGGLE_COMPONENT(GUIBigSmallChange)
 

@@ -40,7 +40,11 @@ void ImageFadeTool::describe(engine::ClassBuilder<ImageFadeTool>& c) {
       .field("oneTime", &ImageFadeTool::oneTime)
       .field("oriFade", &ImageFadeTool::oriFade)
       .field("endFade", &ImageFadeTool::endFade)
-      .field("needDelay", &ImageFadeTool::needDelay);
+      .field("needDelay", &ImageFadeTool::needDelay)
+      .check([](const ImageFadeTool& f, engine::SelfCheck& out) {
+        if (f.oneTime <= 0) out.report("oneTime", "must be more than 0 (the seconds of one fade)");
+        if (!f.gameObject()->getComponent<engine::Graphic>()) out.report("", "the object has no Image or Text to fade");
+      });
 }
 NOGGLE_COMPONENT(ImageFadeTool)
 

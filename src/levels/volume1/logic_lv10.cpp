@@ -41,7 +41,7 @@ void LogicLv10::release() {
 }
 
 void LogicLv10::describe(engine::ClassBuilder<LogicLv10>& c) {
-  c.field("c", &LogicLv10::c).field("father", &LogicLv10::father);
+  c.field("c", &LogicLv10::c).required().field("father", &LogicLv10::father).required();
 }
 NOGGLE_COMPONENT(LogicLv10)
 

@@ -80,9 +80,9 @@ void LogicLv14::describe(engine::ClassBuilder<LogicLv14>& c) {
       .field("sSpanish", &LogicLv14::sSpanish)
       .field("isTt", &LogicLv14::isTt)
       .field("isDog", &LogicLv14::isDog)
-      .field("t", &LogicLv14::t)
-      .field("s1", &LogicLv14::s1)
-      .field("s2", &LogicLv14::s2)
+      .field("t", &LogicLv14::t).requiredWhen(&LogicLv14::isTt)
+      .field("s1", &LogicLv14::s1).required()
+      .field("s2", &LogicLv14::s2).required()
       .method("StartButton", &LogicLv14::StartButton)
       .method("ToWin", &LogicLv14::ToWin);
 }

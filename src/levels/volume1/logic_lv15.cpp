@@ -8,7 +8,7 @@ void LogicLv15::onDrop() {
 }
 
 void LogicLv15::describe(engine::ClassBuilder<LogicLv15>& c) {
-  c.field("gt", &LogicLv15::gt).field("shit", &LogicLv15::shit);
+  c.field("gt", &LogicLv15::gt).required().field("shit", &LogicLv15::shit).required();
 }
 NOGGLE_COMPONENT(LogicLv15)
 

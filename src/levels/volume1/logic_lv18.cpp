@@ -25,7 +25,7 @@ void LogicLv18::Btn() {
   if (!shake) return;
   shake->ShakeAct();
   isShaking = true;
-  Invoke("StopShaking", shake->shakeTime);
+  Invoke(&LogicLv18::StopShaking, shake->shakeTime);
 }
 
 void LogicLv18::TakeTreasure() {
@@ -35,9 +35,9 @@ void LogicLv18::TakeTreasure() {
 }
 
 void LogicLv18::describe(engine::ClassBuilder<LogicLv18>& c) {
-  c.field("shake", &LogicLv18::shake)
-      .field("btn", &LogicLv18::btn)
-      .field("openedBox", &LogicLv18::openedBox)
+  c.field("shake", &LogicLv18::shake).required()
+      .field("btn", &LogicLv18::btn).required()
+      .field("openedBox", &LogicLv18::openedBox).required()
       .field("treasure", &LogicLv18::treasure)
       .method("Btn", &LogicLv18::Btn)
       .method("StopShaking", &LogicLv18::StopShaking)

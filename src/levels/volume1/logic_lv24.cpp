@@ -16,7 +16,7 @@ void LogicLv24::OnPointerUp(const engine::PointerEvent&) {
 }
 
 void LogicLv24::describe(engine::ClassBuilder<LogicLv24>& c) {
-  c.field("ct", &LogicLv24::ct).field("is1", &LogicLv24::is1).field("f", &LogicLv24::f);
+  c.field("ct", &LogicLv24::ct).required().field("is1", &LogicLv24::is1).field("f", &LogicLv24::f);
 }
 NOGGLE_COMPONENT(LogicLv24)
 

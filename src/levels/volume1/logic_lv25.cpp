@@ -45,7 +45,7 @@ void LogicLv25::BtnAnm(engine::GameObject* tr) {
   framework::outcome::playRight();
   if (count < arrLenth) return;
   framework::outcome::showShield();
-  Invoke("ToWin", 0.8f);
+  Invoke(&LogicLv25::ToWin, 0.8f);
 }
 
 void LogicLv25::markPlace(const engine::GameObject& place) {
@@ -61,15 +61,18 @@ void LogicLv25::markPlace(const engine::GameObject& place) {
 void LogicLv25::ToWin() { framework::outcome::reportWin(); }
 
 void LogicLv25::describe(engine::ClassBuilder<LogicLv25>& c) {
-  c.field("yun", &LogicLv25::yun)
-      .field("rain", &LogicLv25::rain)
-      .field("qy", &LogicLv25::qy)
-      .field("p", &LogicLv25::p)
-      .field("_true", &LogicLv25::_true)
+  c.field("yun", &LogicLv25::yun).required()
+      .field("rain", &LogicLv25::rain).required()
+      .field("qy", &LogicLv25::qy).required()
+      .field("p", &LogicLv25::p).required()
+      .field("_true", &LogicLv25::_true).required()
       .field("arrLenth", &LogicLv25::arrLenth)
       .method("BtnYun", &LogicLv25::BtnYun)
       .method("BtnAnm", &LogicLv25::BtnAnm)
-      .method("ToWin", &LogicLv25::ToWin);
+      .method("ToWin", &LogicLv25::ToWin)
+      .check([](const LogicLv25& l, engine::SelfCheck& out) {
+        if (l.arrLenth <= 0) out.report("arrLenth", "must be more than 0 (the places to find)");
+      });
 }
 NOGGLE_COMPONENT(LogicLv25)
 

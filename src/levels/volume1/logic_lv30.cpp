@@ -40,8 +40,8 @@ void LogicLv30::ToWin() { framework::outcome::reportWin(); }
 void LogicLv30::describe(engine::ClassBuilder<LogicLv30>& c) {
   c.field("isLv176", &LogicLv30::isLv176)
       .field("isLv298", &LogicLv30::isLv298)
-      .field("door", &LogicLv30::door)
-      .field("open", &LogicLv30::open)
+      .field("door", &LogicLv30::door).required()
+      .field("open", &LogicLv30::open).required()
       .method("ToWin", &LogicLv30::ToWin);
 }
 NOGGLE_COMPONENT(LogicLv30)

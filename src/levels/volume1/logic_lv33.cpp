@@ -56,13 +56,16 @@ void LogicLv33::Clear() {
 }
 
 void LogicLv33::describe(engine::ClassBuilder<LogicLv33>& c) {
-  c.field("i", &LogicLv33::i)
+  c.field("i", &LogicLv33::i).required()
       .field("maxLength", &LogicLv33::maxLength)
       .field("is0canFirst", &LogicLv33::is0canFirst)
       .field("isNeedChangeToBig", &LogicLv33::isNeedChangeToBig)
       .method("NumBtn", &LogicLv33::NumBtn)
       .method("StrBtn", &LogicLv33::StrBtn)
-      .method("Clear", &LogicLv33::Clear);
+      .method("Clear", &LogicLv33::Clear)
+      .check([](const LogicLv33& k, engine::SelfCheck& out) {
+        if (k.maxLength <= 0) out.report("maxLength", "must be more than 0");
+      });
 }
 NOGGLE_COMPONENT(LogicLv33)
 

@@ -39,18 +39,18 @@ void LogicLv34::BtnLv118() {
 void LogicLv34::ToWin() { framework::outcome::reportWin(); }
 
 void LogicLv34::describe(engine::ClassBuilder<LogicLv34>& c) {
-  c.field("d1", &LogicLv34::d1)
-      .field("d2", &LogicLv34::d2)
-      .field("d3", &LogicLv34::d3)
+  c.field("d1", &LogicLv34::d1).required()
+      .field("d2", &LogicLv34::d2).required()
+      .field("d3", &LogicLv34::d3).required()
       .field("l1", &LogicLv34::l1)
       .field("l2", &LogicLv34::l2)
       .field("l3", &LogicLv34::l3)
-      .field("b1", &LogicLv34::b1)
-      .field("b2", &LogicLv34::b2)
-      .field("b3", &LogicLv34::b3)
-      .field("b_0", &LogicLv34::b_0)
-      .field("b_1", &LogicLv34::b_1)
-      .field("t", &LogicLv34::t)
+      .field("b1", &LogicLv34::b1).required()
+      .field("b2", &LogicLv34::b2).required()
+      .field("b3", &LogicLv34::b3).required()
+      .field("b_0", &LogicLv34::b_0).required()
+      .field("b_1", &LogicLv34::b_1).required()
+      .field("t", &LogicLv34::t).required()
       .method("Btn", &LogicLv34::Btn)
       .method("BtnLv118", &LogicLv34::BtnLv118)
       .method("ToWin", &LogicLv34::ToWin);

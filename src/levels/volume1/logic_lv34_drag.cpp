@@ -38,9 +38,12 @@ void LogicLv34Drag::ToWin() { framework::outcome::reportWin(); }
 
 void LogicLv34Drag::describe(engine::ClassBuilder<LogicLv34Drag>& c) {
   c.field("index", &LogicLv34Drag::index)
-      .field("l", &LogicLv34Drag::l)
-      .field("t", &LogicLv34Drag::t)
-      .method("ToWin", &LogicLv34Drag::ToWin);
+      .field("l", &LogicLv34Drag::l).required()
+      .field("t", &LogicLv34Drag::t).required()
+      .method("ToWin", &LogicLv34Drag::ToWin)
+      .check([](const LogicLv34Drag& d, engine::SelfCheck& out) {
+        if (d.index < 1 || d.index > 3) out.report("index", "must be 1, 2 or 3 (the light of this bulb)");
+      });
 }
 NOGGLE_COMPONENT(LogicLv34Drag)
 

@@ -8,7 +8,7 @@ void LogicLv35::onDrop() {
 }
 
 void LogicLv35::describe(engine::ClassBuilder<LogicLv35>& c) {
-  c.field("text", &LogicLv35::text).field("fire", &LogicLv35::fire);
+  c.field("text", &LogicLv35::text).required().field("fire", &LogicLv35::fire).required();
 }
 NOGGLE_COMPONENT(LogicLv35)
 

@@ -24,8 +24,11 @@ void LogicLv36Drag::describe(engine::ClassBuilder<LogicLv36Drag>& c) {
       .field("yMin", &LogicLv36Drag::yMin)
       .field("yMax", &LogicLv36Drag::yMax)
       .field("dontMoveToOri", &LogicLv36Drag::dontMoveToOri)
-      .field("t", &LogicLv36Drag::t)
-      .method("ToWin", &LogicLv36Drag::ToWin);
+      .field("t", &LogicLv36Drag::t).required()
+      .method("ToWin", &LogicLv36Drag::ToWin)
+      .check([](const LogicLv36Drag& d, engine::SelfCheck& out) {
+        if (d.xMin >= d.xMax || d.yMin >= d.yMax) out.report("xMin", "the play-area box has its minimum at or above its maximum");
+      });
 }
 NOGGLE_COMPONENT(LogicLv36Drag)
 

@@ -91,7 +91,7 @@ void LogicLv43::wipeUnderEraser() {
 void LogicLv43::ToWin() { framework::outcome::reportWin(); }
 
 void LogicLv43::describe(engine::ClassBuilder<LogicLv43>& c) {
-  c.field("text", &LogicLv43::text).field("t", &LogicLv43::t).field("wiped", &LogicLv43::wiped)
+  c.field("text", &LogicLv43::text).required().field("t", &LogicLv43::t).required().field("wiped", &LogicLv43::wiped).required()
       .method("ToWin", &LogicLv43::ToWin);
 }
 NOGGLE_COMPONENT(LogicLv43)

@@ -66,7 +66,13 @@ void LogicLv5::describe(engine::ClassBuilder<LogicLv5>& c) {
       .field("_false", &LogicLv5::_false)
       .method("FunctionLv5", &LogicLv5::FunctionLv5)
       .method("Lv5Button", &LogicLv5::Lv5Button)
-      .method("ToWin", &LogicLv5::ToWin);
+      .method("ToWin", &LogicLv5::ToWin)
+      .check([](const LogicLv5& l, engine::SelfCheck& out) {
+        // A fish with no prey only carries its rank.
+        if (!l.smlW1 && !l.smlW2 && !l.smlW3) return;
+        out.needs("bigW", l.bigW, "the fish has prey");
+        if (l.maxDisdance <= 0) out.report("maxDisdance", "must be more than 0 for the fish to reach its prey");
+      });
 }
 NOGGLE_COMPONENT(LogicLv5)
 
