@@ -109,7 +109,7 @@ void InputToPassLogic::Start() {
     useEnglish = false;
     useSpanish = true;
     auto* placeholder = input->placeholder ? input->placeholder->getComponent<engine::Text>() : nullptr;
-    if (placeholder && placeholder->text == "Enter") placeholder->text = "Entrar";
+    if (placeholder && placeholder->text == "Enter") placeholder->text = "Respuesta";
   }
   if (!oriString.empty()) setEntry(oriString);
   engine::Ref<InputToPassLogic> self(this);

@@ -74,7 +74,7 @@ TEST_F(LanguageTest, SwitchingToSpanishAndBackRestoresTheAuthoredTexts) {
 
   core::plainStore().setString("Multilingualism", "es");
   ctr->ChangeLanguage();
-  EXPECT_EQ(text->text, "Estas seguro de salir？");
+  EXPECT_EQ(text->text, "¿Seguro que quieres salir?");
   core::plainStore().setString("Multilingualism", "en");
   ctr->ChangeLanguage();
   EXPECT_EQ(text->text, "Are you sure you want to leave?");
@@ -90,7 +90,7 @@ TEST_F(LanguageTest, AViewFirstShownInSpanishStillRecordsItsEnglishTexts) {
   sons->wt = localization::whereTxt::hintView;
   sons->Txts = {text};
   addLive(std::move(view));
-  EXPECT_EQ(text->text, "CONSEJOS");
+  EXPECT_EQ(text->text, "PISTA");
   EXPECT_EQ(ctr->strArrEnglish[static_cast<size_t>(localization::whereTxt::hintView)][0], "HINT");
 }
 
@@ -102,6 +102,12 @@ TEST(SpanishTable, HasOneRowPerPlaceWithTheSettingsRowAsGiven) {
   ASSERT_EQ(settings.size(), 7u);
   for (size_t i = 4; i < 7; ++i) EXPECT_EQ(settings[i].rfind("  ", 0), 0u) << settings[i];
   EXPECT_EQ(table[static_cast<size_t>(localization::whereTxt::lv76)].size(), 1u);
+  // Each view and level shows text i of its row in its i-th text: a row that gains or loses one shifts them all.
+  const std::vector<size_t> textsPerRow{7, 1, 3, 3, 2, 3, 3, 2, 3, 1, 1, 6, 2, 1, 2, 2, 3,
+                                        1, 2, 2, 3, 1, 1, 1, 1, 1, 4, 1, 3, 1, 1, 4, 1, 1};
+  ASSERT_EQ(textsPerRow.size(), table.size());
+  for (size_t row = 0; row < table.size(); ++row)
+    EXPECT_EQ(table[row].size(), textsPerRow[row]) << localization::whereTxtNames()[row];
 }
 
 }  // namespace
