@@ -1,6 +1,7 @@
 #include "analytics/settings_file.h"
 
 #include "engine/log.h"
+#include "engine/media/json_text.h"
 #include "engine/templates.h"
 
 namespace analytics {
@@ -14,9 +15,10 @@ std::optional<nlohmann::json> readSettingsFile(const std::string& name, std::vec
     errors.push_back(file + ": not found");
     return std::nullopt;
   }
-  auto json = nlohmann::json::parse(*text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
-    errors.push_back(file + ": not a valid JSON object");
+  auto json = engine::parseContentJson(*text, file, errors);
+  if (!json) return std::nullopt;
+  if (!json->is_object()) {
+    errors.push_back(file + ": expected a JSON object");
     return std::nullopt;
   }
   return json;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/templates.h"
+#include "ads/ad_settings.h"
+#include "analytics/analytics_settings.h"
 #include "services/service_settings.h"
 
 namespace app {
@@ -46,7 +48,9 @@ int checkContent() {
   for (const char* folder : {"LevelPrefab", "Views", "Scenes", "Pieces"}) checkTemplates(folder, errors, files);
   checkTextRecords(errors, files);
   services::loadServiceSettings(errors);
-  ++files;
+  ads::readAdSettings(errors);
+  analytics::readAnalyticsSettings(errors);
+  files += 3;
   for (auto& e : errors) std::printf("error: %s\n", e.c_str());
   int levels = 0;
   for (int n = 1; n <= 332; ++n) levels += engine::Templates::get().exists("LevelPrefab/" + std::to_string(n));

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/log.h"
+#include "engine/media/json_text.h"
 #include "engine/media/file_access.h"
 #include "engine/media/sprite_catalog.h"
 
@@ -320,12 +321,9 @@ std::shared_ptr<const Json> Templates::parsed(const std::string& path, std::vect
     errors.push_back(path + ".json: not found");
     return nullptr;
   }
-  Json j = Json::parse(*text, nullptr, false);
-  if (j.is_discarded()) {
-    errors.push_back(path + ".json: not valid JSON");
-    return nullptr;
-  }
-  auto shared = std::make_shared<const Json>(std::move(j));
+  auto j = parseContentJson(*text, path + ".json", errors);
+  if (!j) return nullptr;
+  auto shared = std::make_shared<const Json>(std::move(*j));
   cache_[path] = shared;
   return shared;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/log.h"
+#include "engine/media/json_text.h"
 #include "engine/templates.h"
 
 namespace services {
@@ -57,12 +58,11 @@ std::optional<Json> readSettingsFile(std::vector<std::string>& errors) {
     errors.push_back(std::string(kServiceSettingsFile) + ": not found, using the built-in addresses");
     return std::nullopt;
   }
-  Json j = Json::parse(*text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    errors.push_back(std::string(kServiceSettingsFile) + ": expected a JSON object, using the built-in addresses");
-    return std::nullopt;
-  }
-  return j;
+  auto j = engine::parseContentJson(*text, kServiceSettingsFile, errors);
+  if (j && j->is_object()) return j;
+  if (j) errors.push_back(std::string(kServiceSettingsFile) + ": expected a JSON object");
+  errors.back() += ", using the built-in addresses";
+  return std::nullopt;
 }
 
 void readEntry(const Json& j, const Entry& e, ServiceSettings& out, std::vector<std::string>& errors) {

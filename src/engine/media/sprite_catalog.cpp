@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+
+#include "engine/media/json_text.h"
 #include <set>
 
 #include "engine/media/file_access.h"
@@ -183,8 +185,8 @@ bool SpriteCatalog::load(const std::string& jsonPath, std::vector<std::string>& 
   std::vector<std::string> repeatedNames;
   try {
     root = parseCatalogue(*text, repeatedNames);
-  } catch (const json::exception& e) {
-    errors.push_back(jsonPath + ": not valid JSON: " + e.what());
+  } catch (const json::parse_error& e) {
+    errors.push_back(jsonPath + ": " + describeJsonError(e));
     return false;
   }
   if (!root.is_object() || !root.contains("sprites") || !root["sprites"].is_object()) {

@@ -265,7 +265,7 @@ const BrokenCase kBroken[] = {
     {"Broken/unknown_key", {"Broken/unknown_key.json", "object 'Root/Bulb'", "unknown key 'colour'"}, 1},
     {"Broken/bad_position", {"Broken/bad_position.json", "object 'Root/Bulb'", "'pos'"}, 1},
     {"Broken/unknown_sprite", {"Broken/unknown_sprite.json", "object 'Root/Bulb'", "Image.sprite", "unknown sprite 'moon'"}, 1},
-    {"Broken/invalid", {"Broken/invalid.json", "not valid JSON"}, 1},
+    {"Broken/invalid", {"Broken/invalid.json: line 2, column 19: syntax error", "unexpected ']'"}, 1},
     {"Broken/absent", {"Broken/absent.json", "not found"}, 1},
     {"Broken/set_unknown_path", {"Broken/set_unknown_path.json", "object 'Root/Left'", "set 'Lid'", "no such object"}, 1},
     {"Broken/set_unknown_field", {"Broken/set_unknown_field.json", "object 'Root/Left'", "TestLamp.brightness", "unknown field"}, 1},

@@ -79,7 +79,8 @@ TEST_F(FeedbackTest, BadSettingsAreNamedAndKeepTheirDefaults) {
     const char* file;
     const char* error;
   } cases[] = {
-      {"", "settings/services.json: expected a JSON object"},
+      {"", "settings/services.json: line 1, column 1: syntax error"},
+      {"{\n  \"supportAddress\": \"a@b.c\"\n  \"storeAddress\": 1}", "settings/services.json: line 3, column 16: syntax error"},
       {R"(["support@noggle.game"])", "settings/services.json: expected a JSON object"},
       {R"({"supportAddress": "no at sign"})", "settings/services.json: supportAddress: expected a mail address"},
       {R"({"supportAddress": 12})", "settings/services.json: supportAddress: expected a mail address"},

@@ -88,7 +88,7 @@ TEST(SpriteCatalog, ReportsUnreadableFiles) {
     std::string file, contents, expected;
   } cases[] = {
       {"absent.json", "", "absent.json: cannot read"},
-      {"garbled.json", "{ \"sprites\": { ", "garbled.json: not valid JSON"},
+      {"garbled.json", "{ \"sprites\": { ", "garbled.json: line 1, column 16: syntax error"},
       {"empty.json", "{}", "empty.json: sprites: missing"},
       {"extra.json", "{\"sprites\": {}, \"sprite\": 1}", "extra.json: sprite: unknown field"},
   };
