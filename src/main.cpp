@@ -43,6 +43,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n%s", error.c_str(), app::usage());
     return 2;
   }
+  if (options->mode == app::Mode::Help) {
+    std::fputs(app::usage(), stdout);
+    return 0;
+  }
   bool headless = options->mode != app::Mode::Play;
   engine::AppConfig config;
   config.headless = headless;
@@ -88,6 +92,7 @@ int main(int argc, char** argv) {
       app::introduceDesktopControls(game);
       game.runWindow();
       break;
+    case app::Mode::Help: break;
   }
   app::shutdownGame();
   return code;

@@ -18,13 +18,23 @@ namespace app {
 
 namespace {
 
+bool holdsGameData(const std::string& dir) { return std::filesystem::exists(dir + "/sprites.json"); }
+
+// The game's own data: NOGGLE_GAME_DATA when set, else found from where the program is: beside it (a folder
+// copied whole), in the installed layout (bin/noggle with share/noggle), or, for a program still in its
+// build folder, the source tree it was built from.
 std::string gameDataDir() {
-  if (char* base = SDL_GetBasePath()) {
-    std::string candidate = std::string(base) + "data";
-    SDL_free(base);
-    if (std::filesystem::exists(candidate + "/sprites.json")) return candidate;
+  if (const char* fromEnv = SDL_getenv("NOGGLE_GAME_DATA"); fromEnv && *fromEnv) return fromEnv;
+  std::string base;
+  if (char* path = SDL_GetBasePath()) {
+    base = path;
+    SDL_free(path);
   }
-  return NOGGLE_DATA_DIR;
+  for (const char* relative : {"data", "../share/noggle"})
+    if (!base.empty() && holdsGameData(base + relative)) return base + relative;
+  std::error_code ec;
+  if (!base.empty() && std::filesystem::equivalent(base, NOGGLE_BUILD_DIR, ec)) return NOGGLE_DATA_DIR;
+  return base + "../share/noggle";  // where it should have been: the content check names it
 }
 
 std::string userDataDir() {

@@ -7,7 +7,8 @@
 namespace app {
 
 const char* usage() {
-  return "usage: noggle [options]\n"
+  return "Noggle, a trick-puzzle game: 332 brain teasers.\n"
+         "usage: noggle [options]\n"
          "  (no mode)                 play in a window\n"
          "  --headless --script FILE  play a test script offscreen, events on stdout\n"
          "  --shot --level N --out FILE.png [--after SECONDS] [--size WxH]\n"
@@ -16,7 +17,9 @@ const char* usage() {
          "                            K frames of a level side by side, each with its time\n"
          "  --check                   validate every data file\n"
          "options: --data-dir DIR --content DIR --lang en|es --country CC --now YYYY-MM-DDTHH:MM:SS\n"
-         "         --seed N --test-build --fresh (start from an empty data folder) --no-audio --no-video --out FILE.png\n";
+         "         --seed N --test-build --fresh (start from an empty data folder) --no-audio --no-video --out FILE.png\n"
+         "         --help\n"
+         "Progress is kept in ~/.local/share/Noggle. NOGGLE_GAME_DATA names another folder of game data.\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -33,7 +36,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       return true;
     };
     std::string v;
-    if (a == "--headless") headless = true;
+    if (a == "--help" || a == "-h") o.mode = Mode::Help;
+    else if (a == "--headless") headless = true;
     else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
     else if (a == "--shot") o.mode = Mode::Shot;
     else if (a == "--check") o.mode = Mode::Check;

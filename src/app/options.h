@@ -5,7 +5,7 @@
 
 namespace app {
 
-enum class Mode { Play, Script, Shot, Sheet, Strip, Check };
+enum class Mode { Play, Script, Shot, Sheet, Strip, Check, Help };
 
 struct Options {
   Mode mode = Mode::Play;
