@@ -24,7 +24,7 @@ void ControlSound::Awake() {
   loadClip(soundTrue, "right.wav", false);
   loadClip(soundFalse, "wrong.wav", false);
   loadClip(soundWin, "win.wav", false);
-  loadClip(music, "music.wav", true);
+  loadClip(music, "music.ogg", true);
   auto& store = core::encryptedStore();
   sound = store.getBool("sound", true);
   sound ? OnSound() : OffSound();

@@ -3,6 +3,9 @@
 //
 // Build and run from the repository root:
 //   g++ -std=c++20 -O2 -o /tmp/make_sounds tools/sounds/make_sounds.cpp && /tmp/make_sounds data/sounds
+// The game streams its music as Ogg Vorbis (a twentieth of the WAV's size), so encode the loop and drop the WAV
+// (oggenc is in Debian's vorbis-tools):
+//   oggenc -Q -q 2 -o data/sounds/music.ogg data/sounds/music.wav && rm data/sounds/music.wav
 //
 // Everything is computed from the note lists below, so the output is the same on every run.
 #include <algorithm>

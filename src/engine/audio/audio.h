@@ -21,8 +21,8 @@ class Audio {
   static unsigned deviceGeneration();
 };
 
-// One clip (a WAV file) that plays, stops and mutes. A looping source (the music) plays on until
-// stopped. Sources may outlive Audio::close() and pick up a device opened later.
+// One clip that plays, stops and mutes: a WAV effect held in memory, or a looping source (the music, Ogg
+// Vorbis or WAV) streamed from its file, which plays on until stopped. Sources may outlive Audio::close() and pick up a device opened later.
 class AudioSource {
  public:
   AudioSource();
@@ -32,7 +32,7 @@ class AudioSource {
   AudioSource(const AudioSource&) = delete;
   AudioSource& operator=(const AudioSource&) = delete;
 
-  // False (and logged once) when the file is missing or not a WAV the game can play.
+  // False (and logged once) when the file is missing or not a sound the game can play.
   bool load(const std::string& path, bool loop);
   // A clip that is already sounding starts over, except a looping one, which plays on.
   void play();

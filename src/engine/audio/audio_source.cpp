@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstring>
 #include <optional>
 
 #include "engine/audio/audio.h"
@@ -16,6 +17,21 @@ constexpr int kLoopFadeInMs = 400;
 struct FreeChunk {
   void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 };
+struct FreeMusic {
+  void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+
+// The mixer streams one piece of music at a time; this is the one it was last asked to play.
+const Mix_Music* streaming = nullptr;
+
+// Whether the bytes start as an Ogg stream or a WAV file does: the music is only opened with a device.
+bool looksLikeMusic(const std::string& bytes) {
+  if (bytes.size() >= 12 && std::memcmp(bytes.data(), "OggS", 4) == 0) return true;
+  if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 && std::memcmp(bytes.data() + 8, "WAVE", 4) == 0)
+    return true;
+  SDL_SetError("not an Ogg or WAV file");
+  return false;
+}
 
 SDL_RWops* readable(const std::string& bytes) { return SDL_RWFromConstMem(bytes.data(), int(bytes.size())); }
 
@@ -31,6 +47,12 @@ std::optional<Uint64> wavLengthMs(const std::string& wav) {
   return Uint64(bytes) * 1000 / bytesPerSecond;
 }
 
+// A looping clip plays until stopped, so only its kind is checked.
+std::optional<Uint64> clipLengthMs(const std::string& bytes, bool loop) {
+  if (!loop) return wavLengthMs(bytes);
+  return looksLikeMusic(bytes) ? std::optional<Uint64>(0) : std::nullopt;
+}
+
 }  // namespace
 
 struct AudioSource::Clip {
@@ -40,32 +62,52 @@ struct AudioSource::Clip {
   Uint64 lengthMs = 0;
   bool started = false;
   Uint64 startedAtMs = 0;
-  // The samples in the open device's format, made when a device is there to play them.
+  // The samples in the open device's format, made when a device is there to play them; a looping clip (the
+  // music) is decoded as it plays from its compressed bytes instead of being held whole.
   std::unique_ptr<Mix_Chunk, FreeChunk> chunk;
+  std::unique_ptr<Mix_Music, FreeMusic> music;
   unsigned chunkGeneration = 0;
   int channel = -1;
 
-  ~Clip() { halt(); }
+  ~Clip() {
+    halt();
+    if (music && streaming == music.get()) streaming = nullptr;
+  }
 
   bool sounding() const {
-    return Audio::available() && chunk && channel >= 0 && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk.get();
+    if (!Audio::available()) return false;
+    if (loop) return music && streaming == music.get() && Mix_PlayingMusic();
+    return chunk && channel >= 0 && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk.get();
   }
 
   void halt() {
-    if (sounding()) Mix_HaltChannel(channel);
+    if (sounding()) loop ? Mix_HaltMusic() : Mix_HaltChannel(channel);
     channel = -1;
   }
 
   bool prepareForDevice() {
-    if (chunk && chunkGeneration == Audio::deviceGeneration()) return true;
-    chunk.reset(Mix_LoadWAV_RW(readable(wav), 1));
+    if ((chunk || music) && chunkGeneration == Audio::deviceGeneration()) return true;
+    if (loop) music.reset(Mix_LoadMUS_RW(readable(wav), 1));
+    else chunk.reset(Mix_LoadWAV_RW(readable(wav), 1));
     chunkGeneration = Audio::deviceGeneration();
-    if (!chunk) log::errorOnce("audio: cannot prepare " + path + " for the sound device: " + SDL_GetError());
-    return chunk != nullptr;
+    bool ready = loop ? music != nullptr : chunk != nullptr;
+    if (!ready) log::errorOnce("audio: cannot prepare " + path + " for the sound device: " + SDL_GetError());
+    return ready;
   }
 
   void applyVolume(bool muted) {
-    if (chunk && Audio::available()) Mix_VolumeChunk(chunk.get(), muted ? 0 : MIX_MAX_VOLUME);
+    if (!Audio::available()) return;
+    if (chunk) Mix_VolumeChunk(chunk.get(), muted ? 0 : MIX_MAX_VOLUME);
+    if (music && streaming == music.get()) Mix_VolumeMusic(muted ? 0 : MIX_MAX_VOLUME);
+  }
+
+  void start() {
+    if (!loop) {
+      channel = Mix_PlayChannel(-1, chunk.get(), 0);
+      return;
+    }
+    streaming = music.get();
+    Mix_FadeInMusic(music.get(), -1, kLoopFadeInMs);
   }
 };
 
@@ -78,7 +120,7 @@ bool AudioSource::load(const std::string& path, bool loop) {
   clip_.reset();
   std::string why;
   auto wav = readWholeFile(path, why);
-  const auto lengthMs = wav ? wavLengthMs(*wav) : std::nullopt;
+  const auto lengthMs = wav ? clipLengthMs(*wav, loop) : std::nullopt;
   if (!lengthMs) {
     log::errorOnce("audio: cannot load " + path + ": " + (wav ? SDL_GetError() : why));
     return false;
@@ -101,9 +143,8 @@ void AudioSource::play() {
   clip.started = true;
   clip.startedAtMs = SDL_GetTicks64();
   if (!Audio::available() || !clip.prepareForDevice()) return;
+  clip.start();
   clip.applyVolume(muted_);
-  clip.channel = clip.loop ? Mix_FadeInChannel(-1, clip.chunk.get(), -1, kLoopFadeInMs)
-                            : Mix_PlayChannel(-1, clip.chunk.get(), 0);
 }
 
 void AudioSource::stop() {

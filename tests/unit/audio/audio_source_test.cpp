@@ -45,7 +45,7 @@ TEST_F(NoDevice, OneShotReportsPlayingUntilStoppedOrOver) {
 
 TEST_F(NoDevice, LoopPlaysOnAndKeepsItsMuteState) {
   AudioSource music;
-  ASSERT_TRUE(music.load(soundPath("music.wav"), true));
+  ASSERT_TRUE(music.load(soundPath("music.ogg"), true));
   music.setMuted(true);
   music.play();
   music.play();
@@ -68,7 +68,7 @@ TEST_F(NoDevice, SourceWithoutAClipDoesNothing) {
 
 TEST_F(NoDevice, MovedSourceCarriesItsStateAndLeavesAnEmptyOne) {
   AudioSource music;
-  ASSERT_TRUE(music.load(soundPath("music.wav"), true));
+  ASSERT_TRUE(music.load(soundPath("music.ogg"), true));
   music.play();
   AudioSource moved(std::move(music));
   EXPECT_TRUE(moved.playing());
@@ -134,11 +134,12 @@ TEST_F(DummyDevice, SourcesPlayStopAndMuteOnTheMixer) {
   EXPECT_EQ(channelsPlaying(), 0);
 }
 
-TEST_F(DummyDevice, SourceOutlivesTheDeviceAndPlaysOnTheNextOne) {
+TEST_F(DummyDevice, MusicStreamsAndOutlivesTheDeviceToPlayOnTheNextOne) {
   AudioSource music;
-  ASSERT_TRUE(music.load(soundPath("music.wav"), true));
+  ASSERT_TRUE(music.load(soundPath("music.ogg"), true));
   music.play();
-  EXPECT_EQ(channelsPlaying(), 1);
+  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_EQ(channelsPlaying(), 0);  // streamed, not held as a sample on a channel
   Audio::close();
   music.setMuted(true);
   music.stop();
@@ -146,13 +147,15 @@ TEST_F(DummyDevice, SourceOutlivesTheDeviceAndPlaysOnTheNextOne) {
   EXPECT_TRUE(music.playing());
   ASSERT_TRUE(Audio::open(true));
   music.play();
-  EXPECT_EQ(channelsPlaying(), 1);
-  EXPECT_EQ(volumeOfPlayingChannel(), 0);
+  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+  music.stop();
+  EXPECT_FALSE(Mix_PlayingMusic());
 }
 
 TEST_F(DummyDevice, SourceDestroyedAfterCloseIsSafe) {
   auto music = std::make_unique<AudioSource>();
-  ASSERT_TRUE(music->load(soundPath("music.wav"), true));
+  ASSERT_TRUE(music->load(soundPath("music.ogg"), true));
   music->play();
   Audio::close();
   music.reset();

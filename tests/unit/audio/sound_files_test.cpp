@@ -1,6 +1,7 @@
 // The game's own sounds in data/sounds/ (made by tools/sounds/make_sounds.cpp) load through SDL
 // with the format, length and levels the game expects.
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "audio_test_support.h"
+#include "engine/audio/audio.h"
 
 namespace {
 
@@ -55,7 +57,6 @@ const ExpectedSound kSounds[] = {
     {"right.wav", 0.25, 0.35, -6.0, -1.0, false},
     {"wrong.wav", 0.30, 0.40, -9.0, -3.0, false},
     {"win.wav", 1.0, 1.4, -6.0, -1.0, false},
-    {"music.wav", 20.0, 30.0, -13.0, -11.0, true},
 };
 
 TEST(SoundFiles, LoadAsMono22kHz16BitWithTheirLengthsAndLevels) {
@@ -90,6 +91,30 @@ TEST(SoundFiles, EffectsStartAndEndInSilenceAndTheMusicLoopsWithoutAJump) {
       EXPECT_LE(std::abs(last), 330);
     }
   }
+}
+
+// The music ships as Ogg Vorbis: decoded by the mixer (into the device's 16-bit stereo) it lasts a loop's
+// length at the level it was made at, and its end runs on into its start.
+TEST(SoundFiles, MusicDecodesFromOggAtItsLengthAndLevelAndLoops) {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_TRUE(engine::Audio::open(true));
+  Mix_Chunk* chunk = Mix_LoadWAV(audio_test::soundPath("music.ogg").c_str());
+  ASSERT_TRUE(chunk) << Mix_GetError();
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&freq, &format, &channels);
+  ASSERT_EQ(format, AUDIO_S16SYS);
+  const auto* first = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+  std::vector<std::int16_t> left;
+  for (size_t i = 0; i < chunk->alen / sizeof(std::int16_t); i += static_cast<size_t>(channels)) left.push_back(first[i]);
+  Mix_FreeChunk(chunk);
+  engine::Audio::close();
+  const double seconds = double(left.size()) / freq;
+  EXPECT_GE(seconds, 20.0);
+  EXPECT_LE(seconds, 30.0);
+  EXPECT_GE(dbfs(peakOf(left)), -14.0);
+  EXPECT_LE(dbfs(peakOf(left)), -10.0);
+  EXPECT_LE(std::abs(left.back() - left.front()), largestStep(left));
 }
 
 }  // namespace
