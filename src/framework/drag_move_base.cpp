@@ -38,7 +38,7 @@ void DragLogic::OnPointerDown(const engine::PointerEvent& e) {
 }
 
 void DragLogic::OnDrag(const engine::PointerEvent& e) {
-  dragTo(e);
+  if (enabled()) dragTo(e);
   if (auto* t = trigger()) t->OnDrag(e);
 }
 
@@ -55,14 +55,19 @@ void DragLogic::OnBeginDrag(const engine::PointerEvent& e) {
 
 void DragLogic::OnPointerUp(const engine::PointerEvent& e) {
   pressed_ = false;
-  release();
+  letGo();
   if (auto* t = trigger()) t->OnPointerUp(e);
 }
 
 void DragLogic::OnEndDrag(const engine::PointerEvent&) {
   if (!heldByDrag_) return;
   heldByDrag_ = false;
-  release();
+  letGo();
+}
+
+void DragLogic::letGo() {
+  if (enabled()) release();
+  else setHitTestable(true);
 }
 
 void DragLogic::takeHold(const engine::PointerEvent& e) {

@@ -40,6 +40,8 @@ class DragLogic : public engine::Component {
   void EnableButton() { setHitTestable(true); }
   void Start() override;
 
+  // A drag component switched off while a finger holds its object lets go of it at once: the object stops
+  // following, and the finger's release no longer judges a drop.
   // Another handler listed earlier on the object (a Button, an EventTrigger) takes the finger-down and -up;
   // the drag then takes hold when the finger starts moving and lets go at the end of the drag. Listed first,
   // it takes the finger itself and passes down, drag and up on to an EventTrigger of the same object.
@@ -98,6 +100,7 @@ class DragLogic : public engine::Component {
 
  private:
   engine::EventTrigger* trigger() const;
+  void letGo();
   bool pressed_ = false;     // this component got the finger-down
   bool heldByDrag_ = false;  // took hold at the start of the drag instead
 };
