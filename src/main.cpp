@@ -1,6 +1,7 @@
 // noggle: the game in a window, or headless for scripts, screenshots and content checks.
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -59,10 +60,13 @@ int main(int argc, char** argv) {
   engine::App game;
   if (!game.init(config)) return 2;
   app::Options opts = *options;
-  bool picture = opts.mode == app::Mode::Shot || opts.mode == app::Mode::Sheet || opts.mode == app::Mode::Strip;
-  if (picture && opts.dataDir.empty()) {
-    opts.dataDir = std::string(SDL_GetBasePath() ? SDL_GetBasePath() : "./") + "shot-data";
-    opts.fresh = true;  // screenshots never touch a player's progress
+  // Only play uses the player's own data folder: pictures, checks and scripts run on a scratch folder of their
+  // own (unless given one), removed when they end, so several can run at once.
+  std::filesystem::path scratch;
+  if (opts.mode != app::Mode::Play && opts.dataDir.empty()) {
+    scratch = std::filesystem::temp_directory_path() / ("noggle-" + std::to_string(std::random_device{}()));
+    opts.dataDir = scratch.string();
+    opts.fresh = true;
   }
   if (!app::setupGame(opts, headless, error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
@@ -95,5 +99,7 @@ int main(int argc, char** argv) {
     case app::Mode::Help: break;
   }
   app::shutdownGame();
+  std::error_code ignored;
+  if (!scratch.empty()) std::filesystem::remove_all(scratch, ignored);
   return code;
 }

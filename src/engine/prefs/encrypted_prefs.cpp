@@ -45,11 +45,9 @@ EncryptedPrefs::EncryptedPrefs(std::string filePath, std::string secretPath) : f
 void EncryptedPrefs::useSecret(const std::string& secretPath) {
   std::string why;
   auto secret = readWholeFile(secretPath, why, kSecretFileLimit);
-  if (secret && secret->size() != crypto_kdf_KEYBYTES) {
-    why = "has the wrong size";
-    secret.reset();
-  }
-  const std::string master = secret ? *secret : replaceSecret(secretPath, why);
+  bool usable = secret && secret->size() == crypto_kdf_KEYBYTES;
+  if (secret && !usable) why = "has the wrong size";
+  const std::string master = usable ? std::move(*secret) : replaceSecret(secretPath, why);
   crypto_kdf_derive_from_key(nameKey_.data(), nameKey_.size(), kNameKeyId, kKeyContext, bytesOf(master));
   crypto_kdf_derive_from_key(valueKey_.data(), valueKey_.size(), kValueKeyId, kKeyContext, bytesOf(master));
   crypto_kdf_derive_from_key(boundKey_.data(), boundKey_.size(), kBoundKeyId, kKeyContext, bytesOf(master));
