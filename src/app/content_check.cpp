@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_settings.h"
+#include "analytics/analytics_settings.h"
+#include "engine/media/text_rasterizer.h"
+#include "engine/media/utf8.h"
 #include "engine/templates.h"
 #include "ads/ad_settings.h"
 #include "analytics/analytics_settings.h"
@@ -35,6 +39,8 @@ void checkTextRecords(std::vector<std::string>& errors, int& count) {
       if (text)
         for (char c : *text) stars += c == '*';
       if (!text || stars < 2) errors.push_back(path + ".txt: needs question*hint*pass text");
+      if (text && engine::utf8::decode(*text).size() > engine::kMaxTextLength)
+        errors.push_back(path + ".txt: longer than " + std::to_string(engine::kMaxTextLength) + " characters");
       const char* other = std::string(folder) == "LevelData" ? "LevelDataSpanish" : "LevelData";
       if (!res.readText(std::string(other) + "/" + name)) errors.push_back(path + ".txt: has no " + other + " twin");
     }

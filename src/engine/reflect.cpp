@@ -1,6 +1,7 @@
 #include "engine/reflect.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,17 +27,17 @@ void LoadContext::error(const std::string& where, const std::string& what) const
   if (errors) errors->push_back(file + ": " + where + ": " + what);
 }
 
+// Numbers too large for a float (1e39) turn infinite; no position, size or scale may be.
 bool readNumber(const Json& j, float& out) {
   if (!j.is_number()) return false;
   out = j.get<float>();
-  return true;
+  return std::isfinite(out);
 }
 
 bool readVec(const Json& j, float* out, int minCount, int maxCount) {
   if (!j.is_array() || static_cast<int>(j.size()) < minCount || static_cast<int>(j.size()) > maxCount) return false;
   for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) return false;
-    out[i] = j[i].get<float>();
+    if (!readNumber(j[i], out[i])) return false;
   }
   return true;
 }
@@ -200,6 +201,10 @@ void readBindings(const Json& j, std::vector<Binding>& out, LoadContext& ctx, co
       continue;
     }
     std::string cls = call.substr(0, dot), method = call.substr(dot + 1);
+    if (b.contains("target") && !b["target"].is_string()) {
+      ctx.error(at, "\"target\" must be an object path");
+      continue;
+    }
     std::string targetPath = b.value("target", std::string());
     Json arg = b.contains("arg") ? b["arg"] : Json();
     Binding* slot = &out[i];

@@ -10,7 +10,9 @@
 //     }
 //   };
 //   NOGGLE_COMPONENT(Lamp)
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -59,9 +61,12 @@ GameObject* resolveObject(LoadContext& ctx, const std::string& path, const std::
 template <>
 struct FieldCodec<int> {
   static bool read(const Json& j, int& out, LoadContext&, const std::string&) {
-    if (!j.is_number_integer() && !(j.is_number() && j.get<double>() == static_cast<int>(j.get<double>())))
+    if (!j.is_number()) return false;
+    const double value = j.get<double>();  // whole numbers only, and none past int's range
+    if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) ||
+        value != std::floor(value))
       return false;
-    out = static_cast<int>(j.get<double>());
+    out = static_cast<int>(value);
     return true;
   }
 };

@@ -23,6 +23,7 @@ Resources& Resources::get() {
 void Resources::setContentDirs(std::vector<std::string> dirs) { dirs_ = std::move(dirs); }
 
 std::optional<std::string> Resources::findFile(const std::string& rel) const {
+  if (!staysInside(rel)) return std::nullopt;
   for (auto& d : dirs_) {
     std::string full = d + "/" + rel;
     if (fileExists(full)) return full;
@@ -89,6 +90,13 @@ std::vector<std::string>& buildStack() {
 bool& cycleReported() {
   static bool reported = false;
   return reported;
+}
+// How deep the object being built sits, counting the objects of every template that places it: a
+// long chain of templates, each placing the next, must end in an error, not in a stack overflow.
+constexpr int kMaxNesting = 64;
+int& placementDepth() {
+  static int depth = 0;
+  return depth;
 }
 
 struct Scope {
@@ -231,6 +239,7 @@ void Builder::applyOverrides(const Json& set, GameObject& placed, Scope& scope, 
     scope.ctx.error(where, "'set' must map object paths to {\"Class\": {field: value}}");
     return;
   }
+  std::set<std::pair<const Component*, std::string>> written;  // one field set through two paths is an error
   for (auto it = set.begin(); it != set.end(); ++it) {
     std::string at = where + ": set '" + it.key() + "'";
     GameObject* target = placed.find(it.key());
@@ -249,6 +258,7 @@ void Builder::applyOverrides(const Json& set, GameObject& placed, Scope& scope, 
         std::string fieldAt = at + ": " + c.key() + "." + f.key();
         auto field = info->fields.find(f.key());
         if (field == info->fields.end()) scope.ctx.error(fieldAt, "unknown field");
+        else if (!written.emplace(comp, f.key()).second) scope.ctx.error(fieldAt, "set twice (two paths name this object)");
         else if (!field->second.read(*comp, *f, scope.ctx, fieldAt)) scope.ctx.error(fieldAt, "wrong type of value");
       }
     }
@@ -260,11 +270,15 @@ std::unique_ptr<GameObject> Builder::build(const Json& node, Scope& scope, const
     scope.ctx.error("object under '" + parentPath + "'", "expected an object node");
     return nullptr;
   }
-  if (depth > 32) {
-    scope.ctx.error("object under '" + parentPath + "'", "templates nested too deep (a template placing itself?)");
+  if (placementDepth() + depth > kMaxNesting) {
+    scope.ctx.error("object under '" + parentPath + "'",
+                    "objects nested more than " + std::to_string(kMaxNesting) + " deep, counting placed templates");
+    cycleReported() = true;
     return nullptr;
   }
-  std::string name = node.value("name", std::string("Object"));
+  const bool named = node.contains("name") && node["name"].is_string();
+  if (node.contains("name") && !named) scope.ctx.error("object under '" + parentPath + "'", "'name': expected a string");
+  std::string name = named ? node["name"].get<std::string>() : std::string("Object");
   std::string path = parentPath.empty() ? name : parentPath + "/" + name;
   std::string where = "object '" + path + "'";
   for (auto it = node.begin(); it != node.end(); ++it)
@@ -279,13 +293,15 @@ std::unique_ptr<GameObject> Builder::build(const Json& node, Scope& scope, const
       cycleReported() = true;
       return nullptr;
     }
+    placementDepth() += depth + 1;
     auto json = Templates::get().instantiate(sub, errors_);  // a separate build: its own reference scope
+    placementDepth() -= depth + 1;
     if (!json) {
       if (!cycleReported()) scope.ctx.error(where, "cannot place template '" + sub + "'");
       return nullptr;
     }
     obj = std::move(json);
-    if (node.contains("name")) obj->setName(name);
+    if (named) obj->setName(name);
     if (node.contains("set")) applyOverrides(node["set"], *obj, scope, where);
   } else {
     obj = std::make_unique<GameObject>(name);
@@ -316,6 +332,10 @@ Templates& Templates::get() {
 std::shared_ptr<const Json> Templates::parsed(const std::string& path, std::vector<std::string>& errors) {
   auto it = cache_.find(path);
   if (it != cache_.end()) return it->second;
+  if (!staysInside(path + ".json")) {
+    errors.push_back(path + ".json: outside the content folders; name templates from a content folder down");
+    return nullptr;
+  }
   auto text = Resources::get().readFile(path + ".json");
   if (!text) {
     errors.push_back(path + ".json: not found");

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #if defined(__unix__) || defined(__APPLE__)
 #define NOGGLE_POSIX_FILES 1
 #include <fcntl.h>
@@ -167,6 +169,13 @@ bool appendToFile(const std::string& path, const std::string& text, std::string&
 std::optional<std::string> readWholeFile(const std::string& path) {
   std::string why;
   return readWholeFile(path, why);
+}
+
+bool staysInside(const std::string& relative) {
+  const std::filesystem::path path(relative);
+  if (relative.empty() || path.is_absolute() || path.has_root_name() || path.has_root_directory()) return false;
+  const std::filesystem::path normal = path.lexically_normal();
+  return normal.empty() || *normal.begin() != "..";
 }
 
 }  // namespace engine

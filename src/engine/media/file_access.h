@@ -20,6 +20,10 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string& w
                                          std::size_t maxBytes = kMaxReadBytes);
 std::optional<std::string> readWholeFile(const std::string& path);
 
+// True when `relative` names something inside the folder it is read from: not absolute, and no ".."
+// that climbs above that folder. Content names files this way, so content cannot reach the rest of the disk.
+bool staysInside(const std::string& relative);
+
 // Appends `text` to a regular file, creating it when missing. False with `why` when it cannot.
 bool appendToFile(const std::string& path, const std::string& text, std::string& why);
 

@@ -110,6 +110,8 @@ class EntryReader {
 
   void readFileSource(const std::string& key) {
     def_.kind = key == "svg" ? SpriteDef::Kind::Svg : SpriteDef::Kind::Png;
+    if (!staysInside(def_.source))
+      return problem(key, "'" + def_.source + "' is outside the catalogue's folder; name pictures from there down");
     def_.source = resolvedPath(folder_, def_.source);
     if (!fileExists(def_.source)) problem(key, "no such file: " + def_.source);
   }

@@ -62,13 +62,19 @@ bool prefersEmoji(const std::u32string& text, size_t i) {
   return showsAsEmoji(text[i]);
 }
 
-// Decoded text with bad bytes replaced, tabs as spaces and other control characters dropped.
+// Decoded text with bad bytes replaced, tabs as spaces, other control characters dropped, and cut to
+// the longest text drawn.
 std::u32string cleanText(const std::string& utf8Text) {
   std::u32string out;
   for (char32_t cp : utf8::decode(utf8Text)) {
     if (cp == U'\t') cp = U' ';
     bool control = (cp < 0x20 && cp != U'\n') || (cp >= 0x7F && cp <= 0x9F);
     if (!control) out.push_back(cp);
+  }
+  if (out.size() > kMaxTextLength) {
+    log::errorOnce("text of " + std::to_string(out.size()) + " characters cut to " + std::to_string(kMaxTextLength) +
+                   ": \"" + utf8::encode(out.substr(0, 40)) + "...\"");
+    out.resize(kMaxTextLength);
   }
   return out;
 }

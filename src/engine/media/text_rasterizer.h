@@ -13,6 +13,10 @@ class FontChain;
 
 enum class HAlign { Left, Center, Right };
 
+// The longest text drawn, in characters: several times the longest question or hint, yet little work for a
+// frame. Longer text is cut here (and the content check refuses it), so a runaway text never stalls the game.
+constexpr size_t kMaxTextLength = 500;
+
 struct TextRequest {
   std::string utf8;
   float pixelSize = 32;  // em size in pixels

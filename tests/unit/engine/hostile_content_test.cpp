@@ -73,3 +73,70 @@ TEST_F(HostileContent, APipeWhereATemplateBelongsDoesNotBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+// Template files written to hurt; each must fail to build with a line naming what is wrong. Root.json is built.
+struct HostileTemplate {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> files;  // content-relative path, text
+  const char* errorHas;
+};
+
+std::vector<std::pair<std::string, std::string>> templateChain(int length) {
+  std::vector<std::pair<std::string, std::string>> files{{"Root.json", R"({"name": "R", "template": "Chain/0"})"}};
+  for (int i = 0; i < length; ++i)
+    files.push_back({"Chain/" + std::to_string(i) + ".json",
+                     i + 1 < length ? R"({"name": "Link", "children": [{"template": "Chain/)" + std::to_string(i + 1) + R"("}]})"
+                                    : R"({"name": "End"})"});
+  return files;
+}
+
+const std::string kButton = R"({"name": "B", "components": [{"type": "Button"}]})";
+const std::string kClick = R"({"target": "B", "call": "Button.click"})";
+
+const HostileTemplate kHostile[] = {
+    {"a name that is a number", {{"Root.json", R"({"name": 5})"}}, "'name': expected a string"},
+    {"a call target that is a number",
+     {{"Root.json", R"({"name": "R", "components": [{"type": "Button", "onClick": [{"target": 7, "call": "Button.click"}]}]})"}},
+     "Button.onClick[0]: \"target\" must be an object path"},
+    {"one list field set through two paths",
+     {{"Hostile/button.json", kButton},
+      {"Root.json", R"({"name": "Root", "children": [{"template": "Hostile/button", "set": {)"
+                    R"("": {"Button": {"onClick": [)" + kClick + R"(]}}, )"
+                    R"(".": {"Button": {"onClick": [)" + kClick + "," + kClick + "," + kClick + "," + kClick + R"(]}}}}]})"}},
+     "set twice"},
+    {"a chain of 100 templates, each placing the next", templateChain(100), "nested more than 64 deep"},
+    {"a template path that climbs out",
+     {{"Root.json", R"({"name": "R", "children": [{"template": "../../../../etc/passwd"}]})"}}, "outside the content folders"},
+    {"a position too large for a float", {{"Root.json", R"({"name": "R", "pos": [1e39, 0]})"}}, "'pos'"},
+    {"a scale that is infinite after reading", {{"Root.json", R"({"name": "R", "scale": -1e300})"}}, "'scale'"},
+    {"a whole number past int's range",
+     {{"Root.json", R"({"name": "R", "components": [{"type": "InputField", "characterLimit": 1e20}]})"}},
+     "InputField.characterLimit"},
+};
+
+TEST_F(HostileContent, HostileTemplatesAreReportedAndBuildNothing) {
+  for (const HostileTemplate& hostile : kHostile) {
+    SCOPED_TRACE(hostile.name);
+    fs::remove_all(dir_ / "content");
+    engine::Templates::get().clearCache();
+    for (const auto& [path, text] : hostile.files) write(path, text);
+    const std::string errors = errorsOf("Root");
+    EXPECT_NE(errors.find(hostile.errorHas), std::string::npos) << errors;
+    EXPECT_LT(std::count(errors.begin(), errors.end(), '\n'), 5) << "one fault, a few lines at most:\n" << errors;
+  }
+}
+
+TEST_F(HostileContent, SpritePicturesOutsideTheirCatalogueAreRefused) {
+  for (const char* source : {"../../etc/passwd", "/etc/passwd", "pictures/../../outside.svg"}) {
+    SCOPED_TRACE(source);
+    write("sprites.json", std::string(R"({"sprites": {"sun": {"svg": ")") + source + R"(", "size": [10, 10]}}})");
+    const auto errors = engine::Resources::get().loadSprites();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("outside the catalogue's folder"), std::string::npos) << errors[0];
+    EXPECT_EQ(engine::Resources::get().sprites().find("sun"), nullptr);
+  }
+}
+
+}  // namespace

@@ -131,6 +131,19 @@ TEST(TextRasterizer, BreaksAWordLongerThanTheLine) {
   }
 }
 
+// A runaway question (a hundred thousand characters) is drawn as its first kMaxTextLength, no more.
+TEST(TextRasterizer, RunawayTextIsCutToTheLongestTextDrawn) {
+  engine::log::setQuiet(true);
+  std::string runaway;
+  for (int i = 0; i < 12500; ++i) runaway += "¿Dónde? ";  // eight characters each
+  const std::u32string longest = engine::utf8::decode(runaway).substr(0, engine::kMaxTextLength);
+  const engine::TextSize cut = TextRasterizer::instance().measure(request(runaway, 900));
+  const engine::TextSize expected = TextRasterizer::instance().measure(request(engine::utf8::encode(longest), 900));
+  EXPECT_EQ(cut.lines, expected.lines);
+  EXPECT_EQ(cut.h, expected.h);
+  engine::log::setQuiet(false);
+}
+
 TEST(TextRasterizer, NewlinesBreakLinesAndSpacingSpreadsThem) {
   engine::TextSize single = TextRasterizer::instance().measure(request("Uno"));
   engine::TextSize four = TextRasterizer::instance().measure(request("Uno\nDos\n\nCuatro"));
