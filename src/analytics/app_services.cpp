@@ -23,7 +23,7 @@ AppServices::~AppServices() { waitForCheck(); }
 void AppServices::checkDependencies(const std::string& dataDir) {
   shutdown();
   std::string eventsFile = dataDir + "/" + kAppServicesFile;
-  worker_ = std::thread([this, eventsFile] {
+  worker_.start([this, eventsFile] {
     std::string status = dependencyStatus(eventsFile);
     if (status.empty()) {
       app_.eventsFile = eventsFile;
@@ -43,7 +43,7 @@ std::optional<std::string> AppServices::takeFailure() {
 }
 
 void AppServices::waitForCheck() {
-  if (worker_.joinable()) worker_.join();
+  worker_.wait();
 }
 
 void AppServices::shutdown() {

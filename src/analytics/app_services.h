@@ -5,7 +5,8 @@
 #include <atomic>
 #include <optional>
 #include <string>
-#include <thread>
+
+#include "engine/worker.h"
 
 namespace analytics {
 
@@ -32,7 +33,7 @@ class AppServices {
 
  private:
   AppServices() = default;
-  std::thread worker_;
+  engine::Worker worker_;
   std::atomic<bool> copyOn_{false};
   std::atomic<bool> failed_{false};
   // Written by the worker before it sets copyOn_ or failed_; read by the main thread only after seeing them set.

@@ -43,6 +43,9 @@ std::string textAfterWords(const std::string& line, int n) {
 }
 
 
+engine::GameObject* objectAt(const std::string& path);
+bool pointOf(const std::string& target, Vec2& screen, std::string& why);
+
 class Runner {
  public:
   Runner(engine::App& app, std::function<void()> setupAgain, const ScriptHooks& hooks)
@@ -69,8 +72,8 @@ class Runner {
   void seconds(float s) { frames(std::max(1, static_cast<int>(std::lround(s / engine::App::kFixedStep)))); }
 
  private:
-  bool point(const std::string& target, Vec2& screen, std::string& why) const;
-  engine::GameObject* object(const std::string& path) const;
+  bool point(const std::string& target, Vec2& screen, std::string& why) const { return pointOf(target, screen, why); }
+  engine::GameObject* object(const std::string& path) const { return objectAt(path); }
   std::string expect(const std::vector<std::string>& w);
   // Index of the first matching event since the mark, or -1.
   long eventSince(const std::function<bool(const Json&)>& match) const;
@@ -85,7 +88,7 @@ class Runner {
   Vec2 fingers_[10];
 };
 
-engine::GameObject* Runner::object(const std::string& path) const {
+engine::GameObject* objectAt(const std::string& path) {
   auto& world = engine::World::get();
   if (path.empty()) return nullptr;
   if (path[0] == '@') {
@@ -114,7 +117,7 @@ engine::GameObject* Runner::object(const std::string& path) const {
   return game->gamePrefab->find(path);
 }
 
-bool Runner::point(const std::string& target, Vec2& screen, std::string& why) const {
+bool pointOf(const std::string& target, Vec2& screen, std::string& why) {
   float x, y;
   char comma;
   std::istringstream in(target);
@@ -122,7 +125,7 @@ bool Runner::point(const std::string& target, Vec2& screen, std::string& why) co
     screen = engine::Input::canvasToScreen({x, y});
     return true;
   }
-  engine::GameObject* obj = object(target);
+  engine::GameObject* obj = objectAt(target);
   if (!obj || !obj->activeInHierarchy()) {
     why = "no active object '" + target + "'";
     return false;
@@ -411,6 +414,10 @@ std::vector<std::string> scriptOptions(const std::string& path) {
   std::string first;
   if (!std::getline(file, first) || first.rfind("#!", 0) != 0) return {};
   return words(first.substr(2));
+}
+
+bool screenPoint(const std::string& target, engine::Vec2& screen, std::string& why) {
+  return pointOf(target, screen, why);
 }
 
 int runScript(engine::App& app, const std::string& path, const std::string& screenshotOut,

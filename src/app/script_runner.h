@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math.h"
+
 namespace engine {
 class App;
 }
@@ -22,6 +24,9 @@ struct ScriptHooks {
 // setupAgain prepares a new start on the same data folder (the script's `reboot` step).
 int runScript(engine::App& app, const std::string& path, const std::string& screenshotOut,
               const std::function<void()>& setupAgain, const ScriptHooks& hooks = {});
+// Where a script's target (PATH or X,Y) is on the screen now, in screen pixels with y up. False, with
+// why, when no such object is active.
+bool screenPoint(const std::string& target, engine::Vec2& screen, std::string& why);
 // Options a script asks for on its first line: "#! --lang es --country in".
 std::vector<std::string> scriptOptions(const std::string& path);
 

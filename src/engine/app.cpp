@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <cstring>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "engine/audio/audio.h"
 #include "engine/audio/haptics.h"
@@ -157,8 +160,16 @@ Vec2 App::toViewport(int x, int y) const {
   return {px, static_cast<float>(viewport_.h) - py};
 }
 
+Vec2 App::screenToWindow(Vec2 screen) const {
+  int ww = 0, wh = 0, ow = 0, oh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+  float sx = ow ? static_cast<float>(ww) / ow : 1, sy = oh ? static_cast<float>(wh) / oh : 1;
+  return {(screen.x + viewport_.x) * sx, (viewport_.h - screen.y + viewport_.y) * sy};
+}
+
 void App::updateDesktopGestures() {
-  Vec3 g = tilt_;
+  Vec3 g = deviceGravity_.value_or(tilt_);
   if (shakeLeft_ > 0) {
     shakeLeft_ -= kFixedStep;
     g.x += std::sin(shakeLeft_ * 60.0f) * 2.5f;
@@ -240,9 +251,12 @@ void App::handleEvent(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      // Real touchscreens: fingers after the desktop stand-ins.
+      // Real touchscreens: fingers after the desktop stand-ins. SDL gives positions across the whole
+      // output, side bars included.
       int id = 2 + static_cast<int>(e.tfinger.fingerId % 64);
-      Vec2 p{e.tfinger.x * viewport_.w, (1 - e.tfinger.y) * viewport_.h};
+      int ow = 0, oh = 0;
+      SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+      Vec2 p{e.tfinger.x * ow - viewport_.x, viewport_.h - (e.tfinger.y * oh - viewport_.y)};
       if (e.type == SDL_FINGERDOWN && closeHelp()) break;
       if (e.type == SDL_FINGERDOWN) in.fingerDown(id, p);
       else if (e.type == SDL_FINGERMOTION) in.fingerMove(id, p);
@@ -339,7 +353,12 @@ void App::showNote(const std::string& words, float seconds) {
 
 void App::runWindow() {
   lastPass_ = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+  // The browser runs a pass on each of its frames and cannot be made to wait; a pass draws only what changed.
+  emscripten_set_main_loop_arg([](void* app) { static_cast<App*>(app)->windowFrame(); }, this, 0, 1);
+#else
   while (!quit_) waitForInput(windowFrame());
+#endif
 }
 
 double App::windowFrame() {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/media/surface.h"
@@ -29,12 +30,17 @@ class App {
   void step(float seconds);
   void render();
   // Window: runs until the player closes it. Frames come only while something changes or moves; in between
-  // the loop sleeps until the next input or the next scheduled moment.
+  // the loop sleeps until the next input or the next scheduled moment. In the browser it hands the passes to
+  // the page's frames and returns at once.
   void runWindow();
   // One pass of the window loop: takes the waiting input, moves the game on by the real time that passed and
   // draws the picture when it changed. Returns how many seconds the loop may then wait for input (a loop that
   // cannot wait, as in a browser, just calls it again on its next turn).
   double windowFrame();
+  // A real device's gravity (units of g) replaces the arrow-key tilt from now on.
+  void setDeviceGravity(Vec3 g) { deviceGravity_ = g; }
+  // A game screen point (pixels, y up) in window coordinates: where a pointer must land to hit it.
+  Vec2 screenToWindow(Vec2 screen) const;
   bool headless() const { return config_.headless; }
   Renderer* renderer() { return renderer_.get(); }
   void requestQuit() { quit_ = true; }
@@ -79,6 +85,7 @@ class App {
   float shakeLeft_ = 0;
   Vec3 tilt_{0, -1, 0};
   std::function<std::string()> helpText_;
+  std::optional<Vec3> deviceGravity_;
 };
 
 }  // namespace engine
