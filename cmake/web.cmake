@@ -50,7 +50,7 @@ function(noggle_web_page target)
     -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-funcs.json"
     "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"cwrap\",\"FS\"]"
-    "-sEXPORTED_FUNCTIONS=[\"_main\",\"_noggle_run_script\",\"_noggle_device_motion\",\"_noggle_locate\"]"
+    "-sEXPORTED_FUNCTIONS=[\"_main\",\"_noggle_run_script\",\"_noggle_device_motion\",\"_noggle_locate\",\"_noggle_level\",\"_noggle_open_level\"]"
     --pre-js "${web}/storage.js")
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy "${web}/index.html" "${web}/page.js" "${page}/")

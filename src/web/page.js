@@ -39,11 +39,13 @@
   }
   if (typeof DeviceMotionEvent !== 'undefined' && !DeviceMotionEvent.requestPermission) listenToMotion();
 
+  window.noggleOutput = [];
   window.Module = {
     canvas: canvas,
     arguments: testScripts ? ['--test-scripts'] : [],
-    print: function (text) { console.log(text); },
-    printErr: function (text) { console.error(text); },
+    // Test scripts write one event a line; the browser test reads them from here.
+    print: function (text) { if (testScripts) window.noggleOutput.push(text); else console.log(text); },
+    printErr: function (text) { if (testScripts) window.noggleOutput.push(text); else console.error(text); },
     setStatus: function (text) {
       var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
       if (m) fill.style.width = (100 * m[1] / m[2]) + '%';
@@ -61,8 +63,7 @@
       window.noggleSavesInMemory = true;
       showNotice(spanish ? 'Este navegador no deja guardar: el progreso dura hasta que cierres la pestaña.'
                          : 'This browser does not let the game save: progress lasts until the tab is closed.');
-    },
-    onSaved: function () { window.noggleSaves = (window.noggleSaves || 0) + 1; }
+    }
   };
   canvas.addEventListener('pointerdown', function () { canvas.focus(); });
 })();

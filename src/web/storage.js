@@ -22,7 +22,6 @@ Module.preRun.push(function () {
       syncing = false;
       if (err) refuse(err);
       else if (again) { again = false; writeBack(); }
-      if (!syncing && Module.onSaved) Module.onSaved();
     });
   }
   var queued = false;
@@ -60,7 +59,8 @@ Module.preRun.push(function () {
   }
   if (!storage) { refuse('this browser gives the page no IndexedDB'); return; }
   FS.mount(IDBFS, {}, root);
-  Module.noggleSaveNow = writeBack;
+  // True while a change has not yet reached the browser's storage.
+  Module.noggleSaving = function () { return queued || syncing; };
   addRunDependency('saved progress');
   FS.syncfs(true, function (err) {
     if (err) refuse(err);

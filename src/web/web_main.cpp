@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,7 +12,10 @@
 #include "app/options.h"
 #include "app/script_runner.h"
 #include "engine/app.h"
+#include "core/game_state.h"
+#include "engine/input.h"
 #include "engine/log.h"
+#include "engine/world.h"
 
 namespace {
 
@@ -27,6 +31,21 @@ std::optional<app::Options> optionsFrom(std::vector<std::string> args, std::stri
   std::vector<char*> argp;
   for (auto& a : args) argp.push_back(a.data());
   return app::parseOptions(static_cast<int>(argp.size()), argp.data(), error);
+}
+
+// The offscreen canvas test scripts play on, sized as the script asks.
+bool startOffscreen(int width, int height) {
+  static int startedWidth = 0, startedHeight = 0;
+  if (width == startedWidth && height == startedHeight) return true;
+  game().shutdown();
+  engine::AppConfig config;
+  config.headless = true;
+  config.width = width;
+  config.height = height;
+  config.audio = false;
+  startedWidth = width;
+  startedHeight = height;
+  return game().init(config);
 }
 
 int playOnCanvas() {
@@ -60,9 +79,12 @@ EMSCRIPTEN_KEEPALIVE int noggle_run_script(const char* path) {
     if (args[k] == "--content" && !args[k + 1].empty() && args[k + 1][0] != '/')
       args[k + 1] = (std::filesystem::path(script).parent_path() / args[k + 1]).string();
   for (const char* a : {"--headless", "--script", path, "--data-dir", "/tmp/script-run", "--fresh"}) args.push_back(a);
+  // Each script starts as a new program would: no finger left down, no switch left set by the last one.
+  engine::Input::get().reset();
+  unsetenv("NOGGLE_NO_VIDEO");
   std::string error;
   auto options = optionsFrom(args, error);
-  if (!options || !app::setupGame(*options, true, error)) {
+  if (!options || !startOffscreen(options->width, options->height) || !app::setupGame(*options, true, error)) {
     std::fprintf(stderr, "%s: %s\n", path, error.c_str());
     return 2;
   }
@@ -87,6 +109,15 @@ EMSCRIPTEN_KEEPALIVE const char* noggle_locate(const char* target) {
   return answer.c_str();
 }
 
+// The level the game scene shows, 0 while another scene is open.
+EMSCRIPTEN_KEEPALIVE int noggle_level() {
+  auto* scene = engine::World::get().activeScene();
+  return scene && scene->index() == 2 ? core::GameState::chosenLevel : 0;
+}
+
+// Opens a level as a test script's `level N` step does.
+EMSCRIPTEN_KEEPALIVE void noggle_open_level(int level) { app::openLevel(level); }
+
 // The device's gravity from the page's motion events, in units of gravity, x right, y up the screen.
 EMSCRIPTEN_KEEPALIVE void noggle_device_motion(float x, float y, float z) { game().setDeviceGravity({x, y, z}); }
 
@@ -95,11 +126,6 @@ EMSCRIPTEN_KEEPALIVE void noggle_device_motion(float x, float y, float z) { game
 int main(int argc, char** argv) {
   bool testScripts = argc > 1 && std::string(argv[1]) == "--test-scripts";
   if (!testScripts) return playOnCanvas();
-  engine::AppConfig config;
-  config.headless = true;
-  config.width = 1080;
-  config.height = 1920;
-  config.audio = false;
   engine::log::setQuiet(true);
-  return game().init(config) ? 0 : 2;
+  return startOffscreen(1080, 1920) ? 0 : 2;
 }

@@ -1,0 +1,220 @@
+// The browser tests: the page in headless Chromium (Debian's), driven through Playwright with real touches
+// sent by the DevTools protocol, as a phone's touchscreen sends them.
+//   node browser_test.mjs PAGE_FOLDER [SHOT_FOLDER]
+// NOGGLE_CHROMIUM names the browser when it is not `chromium` on the PATH. Prints what it measured and
+// "N passed, N failed" for the level scripts played inside the page; exits non-zero on any failure.
+import { createRequire } from 'node:module';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { servePage } from './serve.mjs';
+
+const { chromium } = createRequire(import.meta.url)('playwright-core');
+const pageFolder = process.argv[2] || 'build-web/page';
+const shots = process.argv[3] || join(pageFolder, '..', 'shots');
+const scriptsFolder = new URL('../../tests/levels/', import.meta.url).pathname;
+mkdirSync(shots, { recursive: true });
+
+function browserPath() {
+  if (process.env.NOGGLE_CHROMIUM) return process.env.NOGGLE_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
+    } catch { /* not this one */ }
+  }
+  throw new Error('no chromium on the PATH: install Debian\'s chromium or set NOGGLE_CHROMIUM');
+}
+
+const failures = [];
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures.push(what);
+}
+
+// A phone held upright: 390 x 844 CSS pixels at twice the density.
+const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+
+class Game {
+  static async open(browser, url, context) {
+    context = context || await browser.newContext(phone);
+    const page = await context.newPage();
+    const game = new Game(page, context, await context.newCDPSession(page));
+    page.on('pageerror', (e) => check(false, `no error on the page (${e.message})`));
+    await game.cdp.send('Network.enable');
+    game.cdp.on('Network.loadingFinished', (e) => { game.transferred += e.encodedDataLength; });
+    await page.goto(url);
+    await page.waitForFunction(() => window.noggleFirstFrame, null, { timeout: 60000 });
+    return game;
+  }
+  constructor(page, context, cdp) {
+    Object.assign(this, { page, context, cdp, transferred: 0 });
+  }
+  call(name, type, args = [], types = args.map((a) => typeof a)) {
+    return this.page.evaluate(([n, t, a, ts]) => Module.ccall(n, t, ts, a), [name, type, args, types]);
+  }
+  level() { return this.call('noggle_level', 'number'); }
+  async openLevel(n) {
+    await this.call('noggle_open_level', null, [n]);
+    await this.until(async () => (await this.level()) === n, `level ${n} open`);
+  }
+  // Where a game object (or X,Y in design units) is on the page, once it is there.
+  async at(target) {
+    let where = '';
+    await this.until(async () => (where = await this.call('noggle_locate', 'string', [target])) !== '', `${target} shown`);
+    const [x, y] = where.split(',').map(Number);
+    return { x, y };
+  }
+  async until(test, what, seconds = 10) {
+    const end = Date.now() + seconds * 1000;
+    while (Date.now() < end) {
+      if (await test()) return true;
+      await this.page.waitForTimeout(50);
+    }
+    throw new Error(`timed out waiting for ${what}`);
+  }
+  touch(type, points) {
+    return this.cdp.send('Input.dispatchTouchEvent', {
+      type, touchPoints: points.map((p, i) => ({ x: p.x, y: p.y, id: p.id ?? i + 1, radiusX: 8, radiusY: 8, force: 1 })),
+    });
+  }
+  async tap(target) {
+    const p = await this.at(target);
+    await this.touch('touchStart', [p]);
+    await this.page.waitForTimeout(80);
+    await this.touch('touchEnd', []);
+    await this.page.waitForTimeout(80);
+  }
+  // One finger from a target to another, in small moves as a hand makes them.
+  async drag(from, to) {
+    const a = await this.at(from), b = await this.at(to);
+    await this.touch('touchStart', [a]);
+    for (let i = 1; i <= 20; ++i) {
+      await this.page.waitForTimeout(25);
+      await this.touch('touchMove', [{ x: a.x + (b.x - a.x) * i / 20, y: a.y + (b.y - a.y) * i / 20 }]);
+    }
+    await this.touch('touchEnd', []);
+    await this.page.waitForTimeout(80);
+  }
+  // Two fingers moving apart across a target.
+  async spread(target) {
+    const c = await this.at(target);
+    const unit = phone.viewport.width / 1080;  // the game's design units on this page
+    const fingers = (d) => [{ x: c.x - d * unit, y: c.y, id: 1 }, { x: c.x + d * unit, y: c.y, id: 2 }];
+    await this.touch('touchStart', fingers(30));
+    for (let i = 1; i <= 20; ++i) {
+      await this.page.waitForTimeout(25);
+      await this.touch('touchMove', fingers(30 + 220 * i / 20));
+    }
+    await this.touch('touchEnd', []);
+    await this.page.waitForTimeout(80);
+  }
+  async won() {
+    try {
+      await this.at('@WinView');
+      return true;
+    } catch {
+      return false;
+    }
+  }
+  next() { return this.tap('@WinView//Next'); }
+  shot(name) { return this.page.screenshot({ path: join(shots, name) }); }
+  async saved() {
+    await this.until(async () => !(await this.page.evaluate(() => Module.noggleSaving())), 'the saves written');
+  }
+}
+
+const server = await servePage(pageFolder, 0);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const args = ['--disable-gpu', '--enable-unsafe-swiftshader'];
+if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium's sandbox refuses root
+const browser = await chromium.launch({ executablePath: browserPath(), args });
+const started = Date.now();
+try {
+  // A first visit: what travels and how soon the game shows.
+  let game = await Game.open(browser, url);
+  const firstFrame = await game.page.evaluate(() => window.noggleFirstFrame);
+  console.log(`page: ${(game.transferred / 1048576).toFixed(2)} MB transferred, first frame after ${Math.round(firstFrame)} ms`);
+  await game.until(async () => (await game.level()) !== 0, 'the game scene');
+  check((await game.level()) === 1, 'a fresh page starts on level 1');
+  await game.shot('level1.png');
+
+  // Real touches: a tap, an ordered series, two fingers held together.
+  await game.tap('Three');
+  check(await game.won(), 'a tap on the giant 3 wins level 1');
+  await game.shot('level1-won.png');
+  await game.next();
+  await game.until(async () => (await game.level()) === 2, 'level 2');
+  for (const balloon of ['Balloon1', 'Balloon2', 'Balloon3', 'Balloon4']) {
+    await game.tap(balloon);
+    await game.page.waitForTimeout(300);
+  }
+  await game.tap('Hand');
+  check(await game.won(), 'the balloons tapped in order, then the hand, win level 2');
+  await game.next();
+  await game.until(async () => (await game.level()) === 3, 'level 3');
+  const one = await game.at('Button1'), two = await game.at('Button2');
+  await game.touch('touchStart', [{ ...one, id: 1 }]);
+  await game.touch('touchStart', [{ ...one, id: 1 }, { ...two, id: 2 }]);
+  await game.page.waitForTimeout(400);
+  await game.shot('level3-two-fingers.png');
+  check(await game.won(), 'two fingers held on both buttons win level 3');
+  await game.touch('touchEnd', []);
+
+  // Progress survives a reload: the game comes back on the first level not yet passed.
+  await game.saved();
+  await game.page.reload();
+  await game.page.waitForFunction(() => window.noggleFirstFrame, null, { timeout: 60000 });
+  await game.until(async () => (await game.level()) !== 0, 'the game scene after the reload');
+  check((await game.level()) === 4, `after a reload the page goes on at level 4 (it shows ${await game.level()})`);
+
+  await game.openLevel(9);
+  await game.drag('Cheese', '-100,-200');
+  await game.page.waitForTimeout(600);
+  await game.drag('Cheese', 'Mouse');
+  check(await game.won(), 'dragging the cheese out of the maze to the mouse wins level 9');
+  await game.openLevel(21);
+  await game.spread('Cookie');
+  await game.page.waitForTimeout(600);
+  await game.tap('Cookie/Ant');
+  check(await game.won(), 'two fingers spreading on the cookie, then a tap on the ant, win level 21');
+  await game.context.close();
+
+  // A browser that refuses storage: the game still plays, and the page says so.
+  const refusing = await browser.newContext(phone);
+  await refusing.addInitScript(() => {
+    Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('refused', 'SecurityError'); } });
+  });
+  game = await Game.open(browser, url, refusing);
+  await game.until(async () => (await game.level()) !== 0, 'the game scene');
+  check((await game.level()) === 1 && (await game.page.evaluate(() => window.noggleSavesInMemory === true)) &&
+        await game.page.isVisible('#notice'), 'without storage the game starts and the page says saves stay in memory');
+  await game.shot('no-storage.png');
+  await refusing.close();
+
+  // Every level script, played by the runner built into the page.
+  game = await Game.open(browser, url + '?test-scripts');
+  const scripts = readdirSync(scriptsFolder).filter((f) => /\.(win|fail)$/.test(f))
+    .sort((a, b) => parseInt(a) - parseInt(b) || a.localeCompare(b));
+  const results = await game.page.evaluate((list) => {
+    FS.mkdirTree('/tests/levels');
+    return list.map(([name, text]) => {
+      const path = '/tests/levels/' + name;
+      FS.writeFile(path, text);
+      window.noggleOutput.length = 0;
+      const code = Module.ccall('noggle_run_script', 'number', ['string'], [path]);
+      return { name, code, output: code === 0 ? [] : window.noggleOutput.filter((l) => !l.startsWith('{')).slice(-5) };
+    });
+  }, scripts.map((name) => [name, readFileSync(join(scriptsFolder, name), 'utf8')]));
+  const failed = results.filter((r) => r.code !== 0);
+  for (const r of failed) console.log(`FAIL script ${r.name} (exit ${r.code}): ${r.output.join(' | ')}`);
+  console.log(`${results.length - failed.length} passed, ${failed.length} failed (level scripts in the page)`);
+  if (failed.length) failures.push(`${failed.length} level scripts`);
+} catch (e) {
+  failures.push(e.message);
+  console.log(`FAIL ${e.message}`);
+} finally {
+  await browser.close();
+  server.close();
+}
+console.log(`browser tests: ${failures.length ? failures.length + ' failed' : 'all passed'} in ${Math.round((Date.now() - started) / 1000)} s`);
+process.exit(failures.length ? 1 : 0);
