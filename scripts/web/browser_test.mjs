@@ -179,6 +179,20 @@ try {
   check(await game.won(), 'two fingers spreading on the cookie, then a tap on the ant, win level 21');
   await game.context.close();
 
+  // A laptop: the phone-shaped game between side bars, the mouse as one finger, the keyboard for answers.
+  game = await Game.open(browser, url, await browser.newContext({ viewport: { width: 1280, height: 800 } }));
+  await game.openLevel(11);
+  await game.shot('laptop-level11.png');
+  const field = await game.at('Answer');
+  check(field.x > 500 && field.x < 780, `the game sits in the middle of a wide window (its answer field at x ${Math.round(field.x)})`);
+  await game.page.mouse.click(field.x, field.y);
+  await game.page.keyboard.type('12');
+  await game.page.keyboard.press('Enter');
+  const ok = await game.at('@Keypad//OKBtn');
+  await game.page.mouse.click(ok.x, ok.y);
+  check(await game.won(), 'a mouse click on the field, 12 typed on the keyboard and OK win level 11');
+  await game.context.close();
+
   // A browser that refuses storage: the game still plays, and the page says so.
   const refusing = await browser.newContext(phone);
   await refusing.addInitScript(() => {
