@@ -47,7 +47,7 @@ class Game {
     return game;
   }
   constructor(page, context, cdp) {
-    Object.assign(this, { page, context, cdp, transferred: 0 });
+    Object.assign(this, { page, context, cdp, transferred: 0, fingers: new Map() });
   }
   call(name, type, args = [], types = args.map((a) => typeof a)) {
     return this.page.evaluate(([n, t, a, ts]) => Module.ccall(n, t, ts, a), [name, type, args, types]);
@@ -72,41 +72,70 @@ class Game {
     }
     throw new Error(`timed out waiting for ${what}`);
   }
-  touch(type, points) {
-    return this.cdp.send('Input.dispatchTouchEvent', {
-      type, touchPoints: points.map((p, i) => ({ x: p.x, y: p.y, id: p.id ?? i + 1, radiusX: 8, radiusY: 8, force: 1 })),
-    });
+  // Sends the fingers now on the glass (id -> point): the DevTools protocol wants every one each time.
+  touch(type, fingers) {
+    const touchPoints = [...fingers].map(([id, p]) => ({ x: p.x, y: p.y, id, radiusX: 8, radiusY: 8, force: 1 }));
+    return this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+  }
+  async put(id, p) {
+    this.fingers.set(id, p);
+    await this.touch('touchStart', this.fingers);
+  }
+  async lift(id) {
+    if (id === undefined) this.fingers.clear();
+    else this.fingers.delete(id);
+    await this.touch(this.fingers.size ? 'touchMove' : 'touchEnd', this.fingers);
+    await this.page.waitForTimeout(80);
+  }
+  // Moves fingers from where they are by steps, as a hand does; moves(i, n) gives each finger's point at step i.
+  async glide(moves, seconds = 0.5) {
+    const steps = Math.max(1, Math.round(seconds * 40));
+    for (let i = 1; i <= steps; ++i) {
+      await this.page.waitForTimeout(25);
+      for (const [id, p] of moves(i / steps)) this.fingers.set(id, p);
+      await this.touch('touchMove', this.fingers);
+    }
   }
   async tap(target) {
-    const p = await this.at(target);
-    await this.touch('touchStart', [p]);
+    await this.put(1, await this.at(target));
     await this.page.waitForTimeout(80);
-    await this.touch('touchEnd', []);
-    await this.page.waitForTimeout(80);
+    await this.lift(1);
   }
-  // One finger from a target to another, in small moves as a hand makes them.
-  async drag(from, to) {
-    const a = await this.at(from), b = await this.at(to);
-    await this.touch('touchStart', [a]);
-    for (let i = 1; i <= 20; ++i) {
-      await this.page.waitForTimeout(25);
-      await this.touch('touchMove', [{ x: a.x + (b.x - a.x) * i / 20, y: a.y + (b.y - a.y) * i / 20 }]);
+  // A level's own test script played with real touches: its finger steps become touches on the page.
+  async playScript(file) {
+    const unit = (await this.page.evaluate(() => document.getElementById('canvas').clientWidth)) / 1080;
+    for (const line of readFileSync(join(scriptsFolder, file), 'utf8').split('\n')) {
+      const w = line.replace(/#.*/, '').trim().split(/\s+/);
+      const step = w[0];
+      if (step === 'level') {
+        if ((await this.level()) !== Number(w[1])) await this.openLevel(Number(w[1]));
+      } else if (step === 'tap') {
+        await this.tap(w[1]);
+      } else if (step === 'press') {
+        await this.put(Number(w[2] || 0) + 1, await this.at(w[1]));
+      } else if (step === 'release') {
+        await this.lift(w[1] === undefined ? undefined : Number(w[1]) + 1);
+      } else if (step === 'drag') {
+        const a = await this.at(w[1]), b = await this.at(w[3]);
+        await this.put(1, a);
+        await this.glide((t) => [[1, { x: a.x + (b.x - a.x) * t, y: a.y + (b.y - a.y) * t }]], Number(w[4] || 0.5));
+        await this.lift(1);
+      } else if (step === 'spread' || step === 'pinch') {
+        const c = await this.at(w[1]);
+        const [from, to] = step === 'spread' ? [30, 250] : [250, 30];
+        const apart = (d) => [[1, { x: c.x - d * unit, y: c.y }], [2, { x: c.x + d * unit, y: c.y }]];
+        for (const [id, p] of apart(from)) await this.put(id, p);
+        await this.glide((t) => apart(from + (to - from) * t));
+        await this.lift();
+      } else if (step === 'wait') {
+        await this.page.waitForTimeout(Number(w[1]) * 1000);
+      } else if (step === 'expect' && w[1] === 'win') {
+        return this.won();
+      } else if (step && step !== 'expect') {
+        throw new Error(`${file}: the browser test does not play '${step}' with touches`);
+      }
     }
-    await this.touch('touchEnd', []);
-    await this.page.waitForTimeout(80);
-  }
-  // Two fingers moving apart across a target.
-  async spread(target) {
-    const c = await this.at(target);
-    const unit = phone.viewport.width / 1080;  // the game's design units on this page
-    const fingers = (d) => [{ x: c.x - d * unit, y: c.y, id: 1 }, { x: c.x + d * unit, y: c.y, id: 2 }];
-    await this.touch('touchStart', fingers(30));
-    for (let i = 1; i <= 20; ++i) {
-      await this.page.waitForTimeout(25);
-      await this.touch('touchMove', fingers(30 + 220 * i / 20));
-    }
-    await this.touch('touchEnd', []);
-    await this.page.waitForTimeout(80);
+    return this.won();
   }
   async won() {
     try {
@@ -138,27 +167,20 @@ try {
   check((await game.level()) === 1, 'a fresh page starts on level 1');
   await game.shot('level1.png');
 
-  // Real touches: a tap, an ordered series, two fingers held together.
-  await game.tap('Three');
-  check(await game.won(), 'a tap on the giant 3 wins level 1');
+  // Real touches, playing the levels' own scripts: a tap, an ordered series, two fingers held together.
+  check(await game.playScript('1.win'), 'a tap on the giant 3 wins level 1');
   await game.shot('level1-won.png');
   await game.next();
   await game.until(async () => (await game.level()) === 2, 'level 2');
-  for (const balloon of ['Balloon1', 'Balloon2', 'Balloon3', 'Balloon4']) {
-    await game.tap(balloon);
-    await game.page.waitForTimeout(300);
-  }
-  await game.tap('Hand');
-  check(await game.won(), 'the balloons tapped in order, then the hand, win level 2');
+  check(await game.playScript('2.win'), 'the balloons tapped in order, then the hand, win level 2');
   await game.next();
   await game.until(async () => (await game.level()) === 3, 'level 3');
-  const one = await game.at('Button1'), two = await game.at('Button2');
-  await game.touch('touchStart', [{ ...one, id: 1 }]);
-  await game.touch('touchStart', [{ ...one, id: 1 }, { ...two, id: 2 }]);
+  const held = game.playScript('3.win');
   await game.page.waitForTimeout(400);
   await game.shot('level3-two-fingers.png');
-  check(await game.won(), 'two fingers held on both buttons win level 3');
-  await game.touch('touchEnd', []);
+  check(await held, 'two fingers held on both buttons win level 3');
+  check(game.fingers.size === 2, 'both fingers were still down when level 3 was won');
+  await game.lift();
 
   // Progress survives a reload: the game comes back on the first level not yet passed.
   await game.saved();
@@ -167,16 +189,8 @@ try {
   await game.until(async () => (await game.level()) !== 0, 'the game scene after the reload');
   check((await game.level()) === 4, `after a reload the page goes on at level 4 (it shows ${await game.level()})`);
 
-  await game.openLevel(9);
-  await game.drag('Cheese', '-100,-200');
-  await game.page.waitForTimeout(600);
-  await game.drag('Cheese', 'Mouse');
-  check(await game.won(), 'dragging the cheese out of the maze to the mouse wins level 9');
-  await game.openLevel(21);
-  await game.spread('Cookie');
-  await game.page.waitForTimeout(600);
-  await game.tap('Cookie/Ant');
-  check(await game.won(), 'two fingers spreading on the cookie, then a tap on the ant, win level 21');
+  check(await game.playScript('9.win'), 'dragging the cheese out of the maze to the mouse wins level 9');
+  check(await game.playScript('21.win'), 'two fingers spreading on the cookie, then a tap on the ant, win level 21');
   await game.context.close();
 
   // A laptop: the phone-shaped game between side bars, the mouse as one finger, the keyboard for answers.

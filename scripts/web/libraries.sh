@@ -37,7 +37,7 @@ refresh_sources() {
   # A day-old index is good enough; an offline machine with an index keeps working.
   if [ -z "$(find "$apt_dir/state/lists" -maxdepth 1 -name '*Sources*' -mmin -1440 2>/dev/null | head -1)" ]; then
     log "reading Debian's source index"
-    apt-get "${apt_opts[@]}" update -qq || [ -n "$(ls "$apt_dir/state/lists" | grep Sources)" ]
+    timeout 600 apt-get "${apt_opts[@]}" update -qq || [ -n "$(ls "$apt_dir/state/lists" | grep Sources)" ]
   fi
 }
 source_version() {  # package -> its version in the source index
@@ -52,7 +52,7 @@ fetch_source() {  # package -> prints the unpacked source folder
     local tmp=$cache/src/.fetch-$pkg
     rm -rf "$tmp"; mkdir -p "$tmp"
     log "fetching $pkg $version"
-    (cd "$tmp" && apt-get "${apt_opts[@]}" source -qq "$pkg=$version" >/dev/null 2>&1) ||
+    (cd "$tmp" && timeout 600 apt-get "${apt_opts[@]}" source -qq "$pkg=$version" >/dev/null 2>&1) ||
       { log "cannot fetch the source of $pkg"; exit 1; }
     mv "$(find "$tmp" -mindepth 1 -maxdepth 1 -type d | head -1)" "$dir"
     rm -rf "$tmp"

@@ -81,7 +81,8 @@ void registrationFault(const std::string& className, const std::string& what) {
 }
 
 void ClassInfo::nameConditions() {
-  for (auto& [_, f] : fields) {
+  for (auto& field : fields) {
+    auto& f = field.second;  // named, so the lambda below may capture it (clang 14 cannot capture a structured binding)
     if (!f.conditionFlag) continue;
     auto flag = std::find_if(fields.begin(), fields.end(), [&](auto& entry) { return entry.second.member.is(f.conditionFlag); });
     if (flag == fields.end()) registrationFault(name, f.name + " is required when a flag is on that is not a declared field");
