@@ -1,6 +1,9 @@
 #include "app/script_runner.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -41,6 +44,29 @@ std::string textAfterWords(const std::string& line, int n) {
   while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\r')) rest.pop_back();
   return rest;
 }
+
+// Numbers in a step, read so that no spelling of them (digits past int's range, "nan", "1e999") misbehaves.
+int wholeNumber(const std::string& word) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+  return error == std::errc() && end == word.data() + word.size() ? number : 0;
+}
+
+// A finger's index for a step's finger number "1" to "10", or -1 for anything else.
+int fingerIndex(const std::string& word) {
+  const int number = wholeNumber(word);
+  return number >= 1 && number <= 10 ? number - 1 : -1;
+}
+
+float realNumber(const std::string& word) {
+  const float number = std::strtof(word.c_str(), nullptr);
+  return std::isfinite(number) ? number : 0.0f;
+}
+
+// A step lasts at most ten minutes of game time, more than any level's timer.
+float duration(const std::string& word) { return std::clamp(realNumber(word), 0.0f, 600.0f); }
+
+constexpr const char* kFingerRange = "fingers are numbered 1 to 10";
 
 
 engine::GameObject* objectAt(const std::string& path);
@@ -189,10 +215,10 @@ std::string Runner::expect(const std::vector<std::string>& w) {
     holds = eventNamed("url", [address](const Json& e) { return e.value("address", "") == address; });
   } else if (what == "vibrate") holds = eventNamed("vibrate", any);
   else if (what == "scene" && w.size() == 3) {
-    int index = std::atoi(w[2].c_str());
+    int index = wholeNumber(w[2]);
     holds = eventNamed("scene", [index](const Json& e) { return e.value("index", -1) == index; });
   } else if (what == "level" && w.size() == 3) {
-    int level = std::atoi(w[2].c_str());
+    int level = wholeNumber(w[2]);
     holds = eventNamed("level", [level](const Json& e) { return e.value("level", -1) == level; });
   } else if (what == "view" && w.size() == 4) {
     std::string name = w[2];
@@ -235,7 +261,7 @@ std::string Runner::run(const std::vector<std::string>& w, const std::string& li
   auto needs = [&](size_t n) { return w.size() >= n; };
   if (cmd == "expect") return expect(w);
   if (cmd == "level" && needs(2)) {
-    openLevel(std::atoi(w[1].c_str()));
+    openLevel(wholeNumber(w[1]));
     if (hooks_.levelOpened) hooks_.levelOpened();
     frames(2);
     return "";
@@ -255,7 +281,7 @@ std::string Runner::run(const std::vector<std::string>& w, const std::string& li
     return "";
   }
   if (cmd == "wait" && needs(2)) {
-    seconds(static_cast<float>(std::atof(w[1].c_str())));
+    seconds(duration(w[1]));
     return "";
   }
   if (cmd == "tap" && needs(2)) {
@@ -268,22 +294,23 @@ std::string Runner::run(const std::vector<std::string>& w, const std::string& li
   }
   if (cmd == "press" && needs(2)) {
     if (!point(w[1], a, why)) return why;
-    int finger = w.size() > 2 ? std::atoi(w[2].c_str()) - 1 : 0;
-    if (finger < 0 || finger > 9) return "fingers are numbered 1 to 10";
+    int finger = w.size() > 2 ? fingerIndex(w[2]) : 0;
+    if (finger < 0) return kFingerRange;
     in.fingerDown(finger, a);
     fingers_[finger] = a;
     frames(1);
     return "";
   }
   if (cmd == "move" && needs(3)) {
-    int finger = std::atoi(w[1].c_str()) - 1;
-    if (finger < 0 || finger > 9) return "fingers are numbered 1 to 10";
+    int finger = fingerIndex(w[1]);
+    if (finger < 0) return kFingerRange;
     if (!point(w[2], b, why)) return why;
-    moveFinger(finger, fingers_[finger], b, w.size() > 3 ? static_cast<float>(std::atof(w[3].c_str())) : 0.2f);
+    moveFinger(finger, fingers_[finger], b, w.size() > 3 ? duration(w[3]) : 0.2f);
     return "";
   }
   if (cmd == "release") {
-    int finger = w.size() > 1 ? std::atoi(w[1].c_str()) - 1 : 0;
+    int finger = w.size() > 1 ? fingerIndex(w[1]) : 0;
+    if (finger < 0) return kFingerRange;
     in.fingerUp(finger);
     frames(1);
     return "";
@@ -292,7 +319,7 @@ std::string Runner::run(const std::vector<std::string>& w, const std::string& li
     if (!point(w[1], a, why) || !point(w[3], b, why)) return why;
     in.fingerDown(0, a);
     frames(1);
-    moveFinger(0, a, b, w.size() > 4 ? static_cast<float>(std::atof(w[4].c_str())) : 0.5f);
+    moveFinger(0, a, b, w.size() > 4 ? duration(w[4]) : 0.5f);
     in.fingerUp(0);
     frames(2);
     return "";
@@ -300,7 +327,7 @@ std::string Runner::run(const std::vector<std::string>& w, const std::string& li
   if (cmd == "hold" && needs(3)) {
     if (!point(w[1], a, why)) return why;
     in.fingerDown(0, a);
-    seconds(static_cast<float>(std::atof(w[2].c_str())));
+    seconds(duration(w[2]));
     in.fingerUp(0);
     frames(2);
     return "";
@@ -325,7 +352,7 @@ std::string Runner::run(const std::vector<std::string>& w, const std::string& li
   }
   if (cmd == "swipe" && needs(3)) {
     if (!point(w[1], a, why)) return why;
-    float units = w.size() > 3 ? static_cast<float>(std::atof(w[3].c_str())) : 400.0f;
+    float units = w.size() > 3 ? realNumber(w[3]) : 400.0f;
     Vec2 dir = w[2] == "left" ? Vec2{-1, 0} : w[2] == "right" ? Vec2{1, 0} : w[2] == "up" ? Vec2{0, 1} : Vec2{0, -1};
     if (w[2] != "left" && w[2] != "right" && w[2] != "up" && w[2] != "down") return "swipe left, right, up or down";
     float px = units * engine::World::get().screenWidth() / 1080.0f;
@@ -338,11 +365,11 @@ std::string Runner::run(const std::vector<std::string>& w, const std::string& li
   }
   if (cmd == "rub" && needs(3)) {
     if (!point(w[1], a, why)) return why;
-    float duration = static_cast<float>(std::atof(w[2].c_str()));
+    float rubbing = duration(w[2]);
     float amplitude = 120.0f * engine::World::get().screenWidth() / 1080.0f;
     in.fingerDown(0, a);
     frames(1);
-    int n = std::max(1, static_cast<int>(duration / engine::App::kFixedStep));
+    int n = std::max(1, static_cast<int>(rubbing / engine::App::kFixedStep));
     for (int i = 0; i < n; ++i) {
       float phase = std::sin(i * engine::App::kFixedStep * 2 * 3.14159265f * 4);
       in.fingerMove(0, {a.x + phase * amplitude, a.y});
@@ -353,8 +380,7 @@ std::string Runner::run(const std::vector<std::string>& w, const std::string& li
     return "";
   }
   if (cmd == "tilt" && needs(4)) {
-    in.setAcceleration({static_cast<float>(std::atof(w[1].c_str())), static_cast<float>(std::atof(w[2].c_str())),
-                        static_cast<float>(std::atof(w[3].c_str()))});
+    in.setAcceleration({realNumber(w[1]), realNumber(w[2]), realNumber(w[3])});
     frames(1);
     return "";
   }
@@ -375,7 +401,7 @@ std::string Runner::run(const std::vector<std::string>& w, const std::string& li
   }
   if (cmd == "wheel" && needs(3)) {
     if (!point(w[1], a, why)) return why;
-    in.turnWheel(a, static_cast<float>(std::atof(w[2].c_str())));
+    in.turnWheel(a, realNumber(w[2]));
     frames(2);
     return "";
   }

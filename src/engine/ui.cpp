@@ -110,11 +110,14 @@ std::vector<Ref<InputField>>& activeFields() {
   static std::vector<Ref<InputField>> fields;
   return fields;
 }
-size_t utf8Length(const std::string& s) {
-  size_t n = 0;
-  for (unsigned char ch : s)
-    if ((ch & 0xC0) != 0x80) ++n;
-  return n;
+// The first `limit` characters of `s`, in one pass (a character starts at every byte that does not continue one).
+std::string firstCharacters(const std::string& s, size_t limit) {
+  size_t count = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
+    if (count++ == limit) return s.substr(0, i);
+  }
+  return s;
 }
 }  // namespace
 
@@ -169,13 +172,7 @@ void InputField::OnDisable() {
 void InputField::OnDestroy() { unfocus(); }
 
 void InputField::setText(const std::string& t) {
-  std::string limited = t;
-  if (characterLimit > 0)
-    while (utf8Length(limited) > static_cast<size_t>(characterLimit)) {
-      do limited.pop_back();
-      while (!limited.empty() && (static_cast<unsigned char>(limited.back()) & 0xC0) == 0x80);
-      if (!limited.empty() && (static_cast<unsigned char>(limited.back()) & 0xC0) == 0xC0) limited.pop_back();
-    }
+  const std::string limited = characterLimit > 0 ? firstCharacters(t, static_cast<size_t>(characterLimit)) : t;
   bool changed = limited != text_ || !initialised_;
   text_ = limited;
   initialised_ = true;

@@ -1,5 +1,7 @@
 #include "services/feedback_links.h"
 
+#include <cctype>
+
 #include "core/game_state.h"
 #include "core/stores.h"
 #include "engine/events.h"
@@ -11,8 +13,24 @@
 namespace services {
 
 namespace {
-// Mail composers read the body as a URL query: line breaks go escaped, the rest is sent as written.
-const char* kLineBreak = "%0d%0a";
+const char* kLineBreak = "\r\n";
+
+// The subject and body are parts of a URL query: every byte but the unreserved ones goes percent-encoded,
+// so a device model holding '&', '#' or a line break cannot end the body early or add fields to the mail.
+std::string percentEncoded(const std::string& text) {
+  static const char* kHex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
 
 std::string appIdentifier() {
   const std::string& configured = serviceSettings().appIdentifier;
@@ -38,7 +56,8 @@ std::string feedbackMailBody() {
 std::string storePageAddress() { return serviceSettings().storeAddress + "/store/apps/details?id=" + appIdentifier(); }
 
 std::string feedbackMailAddress() {
-  return "mailto:" + serviceSettings().supportAddress + "?subject=" + "Noggle Contact" + "&body=" + feedbackMailBody();
+  return "mailto:" + serviceSettings().supportAddress + "?subject=" + percentEncoded("Noggle Contact") +
+         "&body=" + percentEncoded(feedbackMailBody());
 }
 
 void openAddress(const std::string& address) {

@@ -16,16 +16,24 @@ using Json = nlohmann::json;
 
 bool hasAny(const std::string& s, const char* chars) { return s.find_first_of(chars) != std::string::npos; }
 
+// Addresses go into links as written, so they take plain printable ASCII only: no spaces, quotes, angle
+// brackets, backslashes, percent signs or control characters that could bend the link.
+bool isPlainAscii(const std::string& s) {
+  for (unsigned char c : s)
+    if (c <= ' ' || c >= 0x7F) return false;
+  return !hasAny(s, "\"'<>\\%`{}|^");
+}
+
 bool isMailAddress(const std::string& s) {
   size_t at = s.find('@');
   return at != std::string::npos && at > 0 && at + 1 < s.size() && s.find('@', at + 1) == std::string::npos &&
-         !hasAny(s, " \t?&#/:");
+         isPlainAscii(s) && !hasAny(s, "?&#/:;,()[]");
 }
 
 bool isWebAddress(const std::string& s) {
   for (const char* scheme : {"https://", "http://"}) {
     std::string prefix = scheme;
-    if (s.rfind(prefix, 0) == 0) return s.size() > prefix.size() && !hasAny(s, " \t?&#");
+    if (s.rfind(prefix, 0) == 0) return s.size() > prefix.size() && isPlainAscii(s) && !hasAny(s, "?&#");
   }
   return false;
 }

@@ -140,3 +140,26 @@ TEST_F(HostileContent, SpritePicturesOutsideTheirCatalogueAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A length limit counts characters, keeps every character within it, and cuts a huge paste in one pass.
+TEST_F(HostileContent, AnAnswerFieldKeepsTheFirstCharactersUpToItsLimit) {
+  struct Typing {
+    int limit;
+    std::string typed, kept;
+  } cases[] = {
+      {3, "12é4", "12é"}, {3, "ééééé", "ééé"}, {2, "a😀b", "a😀"}, {4, "abc", "abc"}, {1, "ñ", "ñ"},
+      {5, std::string(100000, '7'), "77777"},
+  };
+  for (const Typing& typing : cases) {
+    SCOPED_TRACE(typing.typed.substr(0, 12));
+    auto object = std::make_unique<GameObject>("Answer");
+    auto* field = object->addComponent<engine::InputField>();
+    field->characterLimit = typing.limit;
+    field->typeText(typing.typed);
+    EXPECT_EQ(field->text(), typing.kept);
+  }
+}
+
+}  // namespace

@@ -60,11 +60,24 @@ TEST_F(FeedbackTest, TheMailCarriesTheDeviceAndTheHighestUnlockedLevel) {
   core::plainStore().setInt(core::kLevelPlayingKey, 42);
   core::GameState::chosenLevel = 7;  // the level being played does not matter, the progress does
 
-  const std::string br = "%0d%0a";
+  const std::string br = "%0D%0A";
   EXPECT_EQ(services::feedbackMailAddress(),
-            "mailto:help@example.org?subject=Noggle Contact&body=" + br + br + br + br + br +
-                "Please don't delete the important info below!" + br + "System Vecsion:Android OS 13 / API-33" + br +
-                "Model:Pixel 7" + br + "Screen:1080x2400" + br + "App Version:2.4.1" + br + "Level:42" + br);
+            "mailto:help@example.org?subject=Noggle%20Contact&body=" + br + br + br + br + br +
+                "Please%20don%27t%20delete%20the%20important%20info%20below%21" + br +
+                "System%20Vecsion%3AAndroid%20OS%2013%20%2F%20API-33" + br + "Model%3APixel%207" + br +
+                "Screen%3A1080x2400" + br + "App%20Version%3A2.4.1" + br + "Level%3A42" + br);
+}
+
+// Device facts come from the device: whatever they hold stays inside the body, as text.
+TEST_F(FeedbackTest, DeviceTextCannotEndTheBodyOrAddFieldsToTheMail) {
+  auto& device = engine::platform::device();
+  device.model = "Pixel&cc=spy@example.org#\r\nBcc: x\"<é>";
+  device.operatingSystem = "100% OS?";
+  const std::string address = services::feedbackMailAddress();
+  const std::string body = address.substr(address.find("&body=") + 6);
+  EXPECT_EQ(body.find_first_of("&#?=\r\n \"<>"), std::string::npos) << body;
+  EXPECT_NE(body.find("Pixel%26cc%3Dspy%40example.org%23%0D%0ABcc%3A%20x%22%3C%C3%A9%3E"), std::string::npos) << body;
+  EXPECT_NE(body.find("100%25%20OS%3F"), std::string::npos) << body;
 }
 
 TEST_F(FeedbackTest, TheStorePageNamesThisGame) {
@@ -87,6 +100,11 @@ TEST_F(FeedbackTest, BadSettingsAreNamedAndKeepTheirDefaults) {
       {R"({"storeAddress": "play.google.com"})", "settings/services.json: storeAddress: expected an http://"},
       {R"({"storeAddress": "https://x.org/?a=b"})", "settings/services.json: storeAddress: expected an http://"},
       {R"({"appIdentifier": "com..game"})", "settings/services.json: appIdentifier: expected an application"},
+      {R"({"supportAddress": "help@example.org\r\nBcc: x@y.z"})", "settings/services.json: supportAddress: expected"},
+      {R"({"supportAddress": "\"help\"@example.org"})", "settings/services.json: supportAddress: expected"},
+      {R"({"supportAddress": "<help@example.org>"})", "settings/services.json: supportAddress: expected"},
+      {R"({"storeAddress": "https://x.org/\"><script>"})", "settings/services.json: storeAddress: expected"},
+      {R"({"storeAddress": "https://x.org/a\nb"})", "settings/services.json: storeAddress: expected"},
       {R"({"supportEmail": "a@b.c"})", "settings/services.json: unknown setting 'supportEmail'"},
   };
   for (const Case& c : cases) {
