@@ -1,6 +1,8 @@
 #include "app/content_check.h"
 
 #include <cstdio>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,14 +19,38 @@ namespace app {
 
 namespace {
 
-void checkTemplates(const std::string& folder, std::vector<std::string>& errors, int& count) {
+using Roots = std::vector<std::unique_ptr<engine::GameObject>>;
+
+// Builds every template of a folder; the roots of the scene files are kept for the scene calls.
+void checkTemplates(const std::string& folder, std::vector<std::string>& errors, int& count, Roots& sceneRoots) {
   auto& templates = engine::Templates::get();
   for (auto& name : engine::Resources::get().list(folder, ".json")) {
     std::string path = folder + "/" + name;
     ++count;
-    if (folder == "Scenes" && name != "services") templates.instantiateScene(path, errors);
-    else if (folder == "Pieces") templates.instantiate(path, errors, engine::Templates::Checks::Skip);
-    else templates.instantiate(path, errors);
+    if (folder == "Scenes" && name != "services") {
+      for (auto& root : templates.instantiateScene(path, errors)) sceneRoots.push_back(std::move(root));
+    } else if (folder == "Pieces") {
+      templates.instantiate(path, errors, engine::Templates::Checks::Skip);
+    } else if (auto root = templates.instantiate(path, errors); root && folder == "Scenes") {
+      sceneRoots.push_back(std::move(root));
+    }
+  }
+}
+
+// A call into the running scenes fires only if some scene file has that object with that class.
+void checkSceneCalls(const std::vector<engine::SceneCall>& calls, const Roots& sceneRoots, std::vector<std::string>& errors) {
+  std::set<std::string> reported;
+  for (auto& call : calls) {
+    size_t slash = call.path.find('/');
+    std::string rootName = call.path.substr(0, slash);
+    const engine::GameObject* target = nullptr;
+    for (auto& root : sceneRoots)
+      if (root->name() == rootName) target = slash == std::string::npos ? root.get() : root->find(call.path.substr(slash + 1));
+    std::string problem = !target ? "no scene has an object '/" + call.path + "'"
+                          : !target->componentByClass(call.className) ? "'/" + call.path + "' has no " + call.className
+                                                                      : "";
+    std::string line = call.origin + ": call " + call.className + "." + call.method + " cannot fire: " + problem;
+    if (!problem.empty() && reported.insert(line).second) errors.push_back(line);
   }
 }
 
@@ -51,7 +77,12 @@ void checkTextRecords(std::vector<std::string>& errors, int& count) {
 int checkContent() {
   std::vector<std::string> errors = engine::Resources::get().loadSprites();
   int files = 1;
-  for (const char* folder : {"LevelPrefab", "Views", "Scenes", "Pieces"}) checkTemplates(folder, errors, files);
+  std::vector<engine::SceneCall> sceneCalls;
+  engine::recordSceneCalls(&sceneCalls);
+  Roots sceneRoots;
+  for (const char* folder : {"LevelPrefab", "Views", "Scenes", "Pieces"}) checkTemplates(folder, errors, files, sceneRoots);
+  engine::recordSceneCalls(nullptr);
+  checkSceneCalls(sceneCalls, sceneRoots, errors);
   checkTextRecords(errors, files);
   services::loadServiceSettings(errors);
   ads::readAdSettings(errors);

@@ -158,12 +158,27 @@ std::vector<std::string> ClassRegistry::names() const {
 GameObject* findInRunningScenes(const std::string& slashPath);
 
 void Binding::fire() const {
-  if (!target && !sceneTarget.empty())
-    if (GameObject* obj = findInRunningScenes(sceneTarget)) target = obj->componentByClass(targetClass);
-  Component* c = target.get();
-  if (!c || !method) return;
-  method->call(*c, arg);
+  if (!method) return;  // a call that never resolved was reported when its template was read
+  std::string missing;
+  if (!target && !sceneTarget.empty()) {
+    GameObject* obj = findInRunningScenes(sceneTarget);
+    if (obj) target = obj->componentByClass(targetClass);
+    missing = obj ? "'/" + sceneTarget + "' has no " + targetClass : "no object '/" + sceneTarget + "' in the running scenes";
+  } else if (!target) {
+    missing = "its target object is gone";
+  }
+  if (Component* c = target.get()) {
+    method->call(*c, arg);
+    return;
+  }
+  log::errorOnce(origin + ": call " + targetClass + "." + method->name + " cannot fire: " + missing);
 }
+
+namespace {
+std::vector<SceneCall>* sceneCallLog = nullptr;
+}  // namespace
+
+void recordSceneCalls(std::vector<SceneCall>* into) { sceneCallLog = into; }
 
 namespace {
 
@@ -209,6 +224,8 @@ void readBindings(const Json& j, std::vector<Binding>& out, LoadContext& ctx, co
     std::string targetPath = b.value("target", std::string());
     Json arg = b.contains("arg") ? b["arg"] : Json();
     Binding* slot = &out[i];
+    slot->origin = ctx.file + ": " + at;
+    slot->targetClass = cls;
     ctx.deferred.push_back([slot, &ctx, cls, method, targetPath, arg, at] {
       const MethodInfo* m = nullptr;
       if (!targetPath.empty() && targetPath[0] == '/') {
@@ -219,7 +236,7 @@ void readBindings(const Json& j, std::vector<Binding>& out, LoadContext& ctx, co
         }
         m = info->method(method);
         slot->sceneTarget = targetPath.substr(1);
-        slot->targetClass = cls;
+        if (sceneCallLog) sceneCallLog->push_back({slot->origin, slot->sceneTarget, cls, method});
       } else {
         GameObject* obj = resolveObject(ctx, targetPath, at);
         if (!obj) return;

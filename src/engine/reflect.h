@@ -479,15 +479,25 @@ bool registerComponentClass(const char* name) {
 // A bound call: a button's click or a trigger's event, resolved from a template.
 // A target path starting with "/" names an object of the running scenes ("/Canvas"): views kept as
 // templates of their own reach the scene's controllers that way, found when the call first fires.
+// A call that cannot fire (its object gone, its scene object missing or without the class) is reported
+// once, with the template and the call, and then skipped.
 struct Binding {
   mutable Ref<Component> target;
   const MethodInfo* method = nullptr;
   Arg arg;
   std::string sceneTarget, targetClass;
+  std::string origin;  // "file: object 'path': Button.onClick[0]", for reports
   void fire() const;
 };
 // Reads [{"target": path, "call": "Class.Method", "arg": value}, ...]; resolution is deferred.
 void readBindings(const Json& j, std::vector<Binding>& out, LoadContext& ctx, const std::string& where);
+
+// A call into the running scenes as a template declares it: --check looks each one up in the scene files.
+struct SceneCall {
+  std::string origin, path, className, method;
+};
+// While set, every scene call read from a template is appended to the list (nullptr stops it).
+void recordSceneCalls(std::vector<SceneCall>* into);
 
 template <>
 struct FieldPresence<Binding> {

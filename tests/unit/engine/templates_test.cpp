@@ -223,6 +223,32 @@ TEST_F(TemplateTest, ComponentsCheckThemselvesOnceThePlacingTemplateHasSetThem) 
   EXPECT_TRUE(Templates::get().instantiate("Prefabs/timer_piece", errors, Templates::Checks::Skip));
 }
 
+TEST_F(TemplateTest, CallThatCannotFireIsReportedOnceWithItsTemplate) {
+  std::vector<std::string> lines;
+  engine::log::setSink([&](const std::string& line) { lines.push_back(line); });
+  auto remote = build("Prefabs/remote_switch");
+  auto board = build("Prefabs/lamp_board");
+  ASSERT_TRUE(remote && board);
+  auto* remoteButton = remote->getComponent<engine::Button>();
+  remoteButton->click();
+  remoteButton->click();
+  engine::World::get().destroyImmediate(board->find("Spare"));
+  board->find("Switch")->getComponent<engine::Button>()->click();
+  board->find("Switch")->getComponent<engine::Button>()->click();
+
+  GameObject* hall = goLive(std::make_unique<GameObject>("Hall"));
+  auto* lamp = hall->addComponent<TestLamp>();
+  remoteButton->click();
+  engine::log::setSink(nullptr);
+  EXPECT_TRUE(lamp->isOn) << "the call fires once its scene object is there";
+
+  ASSERT_EQ(lines.size(), 2u) << "each lost call is reported once";
+  EXPECT_EQ(lines[0], "Prefabs/remote_switch.json: object 'Remote': Button.onClick[0]: call TestLamp.Toggle cannot fire: "
+                      "no object '/Hall' in the running scenes");
+  EXPECT_EQ(lines[1], "Prefabs/lamp_board.json: object 'Board/Switch': Button.onClick[2]: call TestLamp.Say cannot fire: "
+                      "its target object is gone");
+}
+
 struct BrokenCase {
   const char* path;
   std::vector<std::string> lineHas;  // all of these in one error line
