@@ -294,4 +294,29 @@ TEST_F(PointerRouting, MultiTouchTakesEachFinger) {
   EXPECT_EQ(second->seen, (Strings{"down"}));
 }
 
+// Where a physical keyboard types when no field has been tapped: only into the one field a tap could reach.
+class KeyboardTarget : public WorldTest {
+ protected:
+  static engine::InputField* field(GameObject* canvas, const std::string& name, float x) {
+    return addBox(canvas, name, {x, 0}, {300, 120})->addComponent<engine::InputField>();
+  }
+};
+
+TEST_F(KeyboardTarget, IsTheOneReachableFieldOrTheFocusedOne) {
+  GameObject* canvas = liveCanvas();
+  engine::InputField* answer = field(canvas, "Answer", -300);
+  EXPECT_EQ(engine::InputField::keyboardTarget(), answer) << "the one field takes the keys without a tap";
+
+  GameObject* shield = addBox(canvas, "Shield", {0, 0}, {1080, 1920});
+  EXPECT_EQ(engine::InputField::keyboardTarget(), nullptr) << "a shield over it holds the keyboard back";
+  shield->setActive(false);
+
+  engine::InputField* other = field(canvas, "Other", 300);
+  EXPECT_EQ(engine::InputField::keyboardTarget(), nullptr) << "with two fields the keyboard waits for a tap";
+  other->focus();
+  EXPECT_EQ(engine::InputField::keyboardTarget(), other);
+  other->gameObject()->setActive(false);
+  EXPECT_EQ(engine::InputField::keyboardTarget(), answer) << "a field gone from the screen takes nothing";
+}
+
 }  // namespace
