@@ -150,6 +150,7 @@ void BM_GameFrame(benchmark::State& state) {
   state.counters["update_ms"] = updateSeconds * 1000 / frames;
   state.counters["render_ms"] = renderSeconds * 1000 / frames;
   state.counters["textures"] = static_cast<double>(app.renderer()->cachedTextures());
+  state.counters["texture_mb"] = static_cast<double>(app.renderer()->cachedTextureBytes()) / (1 << 20);
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMillisecond);
 

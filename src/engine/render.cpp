@@ -8,6 +8,7 @@
 
 #include "engine/log.h"
 #include "engine/media/sprite_catalog.h"
+#include "engine/media/surface.h"
 #include "engine/media/text_rasterizer.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
@@ -24,6 +25,12 @@ int bucket(float px) {
   if (p <= 64) return (p + 3) / 4 * 4;
   if (p <= 512) return (p + 15) / 16 * 16;
   return (p + 63) / 64 * 64;
+}
+
+// The clockwise turn SDL is asked for: a mirrored object is turned as its unmirrored twin, then flipped.
+double screenAngle(const Affine& m) {
+  bool mirrored = (m.a * m.d - m.b * m.c) > 0;  // the pixel matrix flips y, so unmirrored is negative
+  return (mirrored ? -std::atan2(m.b, -m.a) : -std::atan2(-m.b, m.a)) / kDegToRad;
 }
 
 bool isOpaque(SDL_Surface* s) {
@@ -275,8 +282,7 @@ void Renderer::drawTextured(Cached* tex, const Affine& m, Vec2 mn, Vec2 size, Ve
     c.tint = tint;
     // The pixel matrix flips y, so an unmirrored object has a negative determinant here.
     c.mirrored = (m.a * m.d - m.b * m.c) > 0;
-    // SDL turns clockwise on screen; a mirrored object is turned as its unmirrored twin, then flipped.
-    c.angle = (c.mirrored ? -std::atan2(m.b, -m.a) : -std::atan2(-m.b, m.a)) / kDegToRad;
+    c.angle = screenAngle(m);
     if (!tex && std::fabs(c.angle) < 0.01) {
       c.kind = Command::Fill;
       commands_.push_back(c);
@@ -336,6 +342,35 @@ void Renderer::drawRadial(Cached* tex, const Affine& m, Vec2 mn, Vec2 size, cons
   addGeometry(tex, verts, idx);
 }
 
+// A picture that stays turned (a tilted sign, a leaning card) is turned once into its own texture and then copied
+// upright; SDL's software renderer would turn it anew every frame. Mirrored or skewed pictures are left to SDL.
+bool Renderer::drawTurnedSteady(const SpriteDef& def, const std::string& key, const Affine& m, Vec2 mn, Vec2 size,
+                                SDL_Color tint) {
+  bool skewed = std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * (m.scaleX() * m.scaleY() + 1e-6f);
+  bool mirrored = (m.a * m.d - m.b * m.c) > 0;
+  if (skewed || mirrored) return false;
+  double angle = screenAngle(m);
+  int w = std::max(1, static_cast<int>(std::lround(size.x * m.scaleX())));
+  int h = std::max(1, static_cast<int>(std::lround(size.y * m.scaleY())));
+  char turn[32];
+  std::snprintf(turn, sizeof turn, "|turned %.2f", angle);
+  Cached* tex = texture(key + turn, [&]() -> SDL_Surface* {
+    SurfacePtr upright = rasterizeSprite(def, w, h);
+    return upright ? turnSmooth(upright.get(), angle).release() : nullptr;
+  });
+  if (!tex) return false;
+  Vec2 centre = m.apply(mn + size * 0.5f);
+  Command c;
+  c.kind = Command::Copy;
+  c.texture = tex;
+  c.tint = tint;
+  c.src = {0, 0, tex->w, tex->h};
+  c.dst = {std::round(centre.x - tex->w * 0.5f), std::round(centre.y - tex->h * 0.5f), static_cast<float>(tex->w),
+           static_cast<float>(tex->h)};
+  commands_.push_back(c);
+  return true;
+}
+
 void Renderer::drawImage(const GameObject& obj, const Image& img, const Affine& m) {
   if (img.color.a <= 0.001f) return;
   Vec2 mn = obj.rectMin(), size = obj.rectSize();
@@ -346,6 +381,13 @@ void Renderer::drawImage(const GameObject& obj, const Image& img, const Affine& 
     mn = mn + (size - fit) * 0.5f;
     size = fit;
   }
+  SDL_Color tint = tintOf(img.color);
+  if (auto* button = obj.getComponent<Button>(); button && button->pressed() && button->interactable) {
+    // A held button darkens a little, so every key answers the finger at once.
+    tint.r = static_cast<Uint8>(tint.r * 0.82f);
+    tint.g = static_cast<Uint8>(tint.g * 0.82f);
+    tint.b = static_cast<Uint8>(tint.b * 0.82f);
+  }
   Cached* tex = nullptr;
   if (const SpriteDef* def = img.sprite.def) {
     // A picture drawn at the same size as last frame is rasterised at exactly that size (an unscaled copy is
@@ -353,19 +395,16 @@ void Renderer::drawImage(const GameObject& obj, const Image& img, const Affine& 
     int exactW = std::max(1, static_cast<int>(std::lround(size.x * m.scaleX())));
     int exactH = std::max(1, static_cast<int>(std::lround(size.y * m.scaleY())));
     auto& last = lastDrawnSize_[&img];
+    double angle = screenAngle(m);
     bool steady = last.w == exactW && last.h == exactH;
-    last = {exactW, exactH, frame_};
+    bool turnedSteady = steady && std::fabs(angle) >= 0.01 && std::fabs(angle - last.angle) < 1e-6;
+    last = {exactW, exactH, frame_, angle};
     int w = steady ? exactW : bucket(size.x * m.scaleX()), h = steady ? exactH : bucket(size.y * m.scaleY());
     std::string key = "s|" + def->name + "|" + std::to_string(w) + "x" + std::to_string(h);
+    bool whole = img.type != ImageType::Filled || img.fillAmount >= 1;
+    if (turnedSteady && whole && drawTurnedSteady(*def, key, m, mn, size, tint)) return;
     tex = texture(key, [&] { return rasterizeSprite(*def, w, h).release(); });
     if (!tex) return;
-  }
-  SDL_Color tint = tintOf(img.color);
-  if (auto* button = obj.getComponent<Button>(); button && button->pressed() && button->interactable) {
-    // A held button darkens a little, so every key answers the finger at once.
-    tint.r = static_cast<Uint8>(tint.r * 0.82f);
-    tint.g = static_cast<Uint8>(tint.g * 0.82f);
-    tint.b = static_cast<Uint8>(tint.b * 0.82f);
   }
   if (img.type != ImageType::Filled || img.fillAmount >= 1) {
     drawTextured(tex, m, mn, size, {0, 0}, {1, 1}, tint);

@@ -119,4 +119,34 @@ SurfacePtr scaleSmooth(const SDL_Surface* src, int w, int h) {
   return out;
 }
 
+SurfacePtr turnSmooth(const SDL_Surface* src, double clockwiseDeg) {
+  const double rad = clockwiseDeg * 3.14159265358979323846 / 180.0;
+  const float c = static_cast<float>(std::cos(rad)), s = static_cast<float>(std::sin(rad));
+  int w = static_cast<int>(std::ceil(std::fabs(src->w * c) + std::fabs(src->h * s)));
+  int h = static_cast<int>(std::ceil(std::fabs(src->w * s) + std::fabs(src->h * c)));
+  SurfacePtr out = makeSurface(w, h);
+  if (!out) return nullptr;
+  auto at = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= src->w || y >= src->h) return Premultiplied{};
+    return premultiply(pixelRow(src, y)[x]);
+  };
+  for (int y = 0; y < h; ++y) {
+    Uint32* row = pixelRow(out.get(), y);
+    for (int x = 0; x < w; ++x) {
+      // Screen y runs down, so turning a source point clockwise by the angle lands it here.
+      float dx = x + 0.5f - w * 0.5f, dy = y + 0.5f - h * 0.5f;
+      float sx = dx * c + dy * s + src->w * 0.5f - 0.5f, sy = -dx * s + dy * c + src->h * 0.5f - 0.5f;
+      int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+      float fx = sx - x0, fy = sy - y0;
+      Premultiplied sum;
+      addWeighted(sum, at(x0, y0), (1 - fx) * (1 - fy));
+      addWeighted(sum, at(x0 + 1, y0), fx * (1 - fy));
+      addWeighted(sum, at(x0, y0 + 1), (1 - fx) * fy);
+      addWeighted(sum, at(x0 + 1, y0 + 1), fx * fy);
+      row[x] = straighten(sum);
+    }
+  }
+  return out;
+}
+
 }  // namespace engine

@@ -33,4 +33,8 @@ void blendOver(SDL_Surface* dst, const SDL_Surface* src, int x, int y, float opa
 // instead of aliasing. Works in premultiplied alpha so transparent edges do not go dark.
 SurfacePtr scaleSmooth(const SDL_Surface* src, int w, int h);
 
+// The picture turned clockwise (as on screen, y down) about its centre, in a box just large enough to hold it,
+// sampled bilinearly in premultiplied alpha.
+SurfacePtr turnSmooth(const SDL_Surface* src, double clockwiseDeg);
+
 }  // namespace engine

@@ -45,3 +45,26 @@ TEST(Surface, SmoothScalingHasNoDarkFringes) {
     EXPECT_EQ(pixelAt(scaled.get(), side / 2, (side + 3) / 2), 0xFFFFFFFFu);
   }
 }
+
+TEST(Surface, TurningClockwiseMovesTheTopRightCornerDownAndKeepsEdgesClean) {
+  // A white picture with a red top-right corner, turned a quarter clockwise: the corner ends bottom right.
+  engine::SurfacePtr card = filled(40, 20, 0xFFFFFFFF);
+  SDL_Rect corner{30, 0, 10, 5};
+  SDL_FillRect(card.get(), &corner, 0xFFFF0000);
+  engine::SurfacePtr quarter = engine::turnSmooth(card.get(), 90);
+  ASSERT_EQ(quarter->w, 20);
+  ASSERT_EQ(quarter->h, 40);
+  EXPECT_EQ(pixelAt(quarter.get(), 17, 35), 0xFFFF0000u);
+  EXPECT_EQ(pixelAt(quarter.get(), 2, 2), 0xFFFFFFFFu);
+
+  // Turned an eighth, the box grows to hold it, the corners of the box stay clear and no edge goes dark.
+  engine::SurfacePtr eighth = engine::turnSmooth(filled(20, 20, 0xFFFFFFFF).get(), 45);
+  EXPECT_EQ(eighth->w, 29);
+  EXPECT_EQ(pixelAt(eighth.get(), 0, 0), 0u);
+  EXPECT_EQ(pixelAt(eighth.get(), 14, 14), 0xFFFFFFFFu);
+  for (int y = 0; y < eighth->h; ++y)
+    for (int x = 0; x < eighth->w; ++x) {
+      Uint32 p = pixelAt(eighth.get(), x, y);
+      if (p >> 24) EXPECT_EQ(p & 0xFFFFFF, 0xFFFFFFu) << x << "," << y;
+    }
+}
