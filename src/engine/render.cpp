@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "engine/log.h"
@@ -33,14 +34,20 @@ double screenAngle(const Affine& m) {
   return (mirrored ? -std::atan2(m.b, -m.a) : -std::atan2(-m.b, m.a)) / kDegToRad;
 }
 
-bool isOpaque(SDL_Surface* s) {
-  if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s)) return false;
-  for (int y = 0; y < s->h; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] >> 24) != 0xFF) return false;
+// The longest run of rows in which every pixel is opaque, as [first, end): a card with rounded corners is
+// opaque but for its top and bottom bands.
+std::pair<int, int> opaqueRows(SDL_Surface* s) {
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s)) return {0, 0};
+  std::pair<int, int> best{0, 0};
+  int runStart = 0;
+  for (int y = 0; y <= s->h; ++y) {
+    bool opaque = y < s->h;
+    for (int x = 0; opaque && x < s->w; ++x) opaque = (pixelRow(s, y)[x] >> 24) == 0xFF;
+    if (opaque) continue;
+    if (y - runStart > best.second - best.first) best = {runStart, y};
+    runStart = y + 1;
   }
-  return true;
+  return best;
 }
 
 SDL_Color tintOf(const Color& c) { return {c.r8(), c.g8(), c.b8(), c.a8()}; }
@@ -141,15 +148,13 @@ void Renderer::execute(const Command& c) {
       SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
       break;
     case Command::Copy:
-      // An opaque picture drawn whole and upright replaces what is under it: no blending, a plain copy.
-      SDL_SetTextureBlendMode(tex, c.texture && c.texture->opaque && c.tint.a == 255 && std::fabs(c.angle) < 0.01 &&
-                                           c.src.w == c.texture->w && c.src.h == c.texture->h
-                                       ? SDL_BLENDMODE_NONE
-                                       : SDL_BLENDMODE_BLEND);
       SDL_SetTextureColorMod(tex, c.tint.r, c.tint.g, c.tint.b);
       SDL_SetTextureAlphaMod(tex, c.tint.a);
-      if (std::fabs(c.angle) < 0.01 && !c.mirrored) SDL_RenderCopyF(sdl_, tex, &c.src, &c.dst);
-      else SDL_RenderCopyExF(sdl_, tex, &c.src, &c.dst, c.angle, nullptr, c.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+      if (std::fabs(c.angle) >= 0.01 || c.mirrored)
+        SDL_RenderCopyExF(sdl_, tex, &c.src, &c.dst, c.angle, nullptr, c.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+      else if (!copyOpaqueRows(c))
+        SDL_RenderCopyF(sdl_, tex, &c.src, &c.dst);
       break;
     case Command::Geometry:
       SDL_RenderGeometry(sdl_, tex, vertices_.data() + c.firstVertex, static_cast<int>(c.vertexCount),
@@ -162,6 +167,27 @@ void Renderer::execute(const Command& c) {
     }
     case Command::Unclip: SDL_RenderSetClipRect(sdl_, nullptr); break;
   }
+}
+
+// A whole picture copied upright at its own size replaces what is under its opaque rows: those are copied
+// without blending (several times faster on the software renderer), the rows above and below are blended.
+bool Renderer::copyOpaqueRows(const Command& c) {
+  const Cached* t = c.texture;
+  bool unscaled = t && c.src.x == 0 && c.src.y == 0 && c.src.w == t->w && c.src.h == t->h &&
+                  c.dst.w == static_cast<float>(t->w) && c.dst.h == static_cast<float>(t->h);
+  if (!unscaled || c.tint.a != 255 || t->opaqueTo - t->opaqueFrom < t->h / 4) return false;
+  auto band = [&](int from, int to, SDL_BlendMode mode) {
+    if (to <= from) return;
+    SDL_SetTextureBlendMode(t->texture, mode);
+    SDL_Rect src{0, from, t->w, to - from};
+    SDL_FRect dst{c.dst.x, c.dst.y + static_cast<float>(from), c.dst.w, static_cast<float>(to - from)};
+    SDL_RenderCopyF(sdl_, t->texture, &src, &dst);
+  };
+  band(0, t->opaqueFrom, SDL_BLENDMODE_BLEND);
+  band(t->opaqueFrom, t->opaqueTo, SDL_BLENDMODE_NONE);
+  band(t->opaqueTo, t->h, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
+  return true;
 }
 
 // Masks nest: a child's clip is cut to its parent's.
@@ -236,7 +262,7 @@ Renderer::Cached* Renderer::texture(const std::string& key, const std::function<
   c.h = surface->h;
   c.lastUsed = frame_;
   c.id = nextTextureId_++;
-  c.opaque = isOpaque(surface);
+  std::tie(c.opaqueFrom, c.opaqueTo) = opaqueRows(surface);
   SDL_FreeSurface(surface);
   if (!c.texture) return nullptr;
   SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);

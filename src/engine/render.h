@@ -48,7 +48,7 @@ class Renderer {
     int w = 0, h = 0;
     long lastUsed = 0;
     uint64_t id = 0;  // never reused, unlike the texture's address
-    bool opaque = false;
+    int opaqueFrom = 0, opaqueTo = 0;  // the rows [from, to) where every pixel is opaque
   };
   struct Command {
     enum Kind : uint8_t { Fill, Copy, Geometry, Clip, Unclip } kind = Fill;
@@ -74,6 +74,7 @@ class Renderer {
   void popClip();
   void addGeometry(Cached* tex, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
   void execute(const Command& c);
+  bool copyOpaqueRows(const Command& c);
   uint64_t fingerprint() const;
   Cached* texture(const std::string& key, const std::function<struct SDL_Surface*()>& make);
   Affine worldToPixels() const;
