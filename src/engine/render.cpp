@@ -50,6 +50,18 @@ std::pair<int, int> opaqueRows(SDL_Surface* s) {
   return best;
 }
 
+void multiplyColour(SDL_Surface* s, SDL_Color tint) {
+  if (tint.r == 255 && tint.g == 255 && tint.b == 255) return;
+  for (int y = 0; y < s->h; ++y) {
+    Uint32* row = pixelRow(s, y);
+    for (int x = 0; x < s->w; ++x) {
+      Uint32 p = row[x];
+      Uint32 r = ((p >> 16) & 0xFF) * tint.r / 255, g = ((p >> 8) & 0xFF) * tint.g / 255, b = (p & 0xFF) * tint.b / 255;
+      row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+    }
+  }
+}
+
 SDL_Color tintOf(const Color& c) { return {c.r8(), c.g8(), c.b8(), c.a8()}; }
 
 // FNV-1a over the bytes of plain values.
@@ -368,28 +380,32 @@ void Renderer::drawRadial(Cached* tex, const Affine& m, Vec2 mn, Vec2 size, cons
   addGeometry(tex, verts, idx);
 }
 
-// A picture that stays turned (a tilted sign, a leaning card) is turned once into its own texture and then copied
-// upright; SDL's software renderer would turn it anew every frame. Mirrored or skewed pictures are left to SDL.
-bool Renderer::drawTurnedSteady(const SpriteDef& def, const std::string& key, const Affine& m, Vec2 mn, Vec2 size,
-                                SDL_Color tint) {
+// A picture that has held its size, turn and colour since the last frame is made once as it is drawn: turned
+// into its own texture and tinted, then copied upright, since SDL's software renderer turns a picture anew every
+// frame and tints on its slow path. Mirrored or skewed pictures are left to SDL.
+bool Renderer::drawSettled(const SpriteDef& def, const std::string& key, const Affine& m, Vec2 mn, Vec2 size,
+                           SDL_Color tint) {
   bool skewed = std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * (m.scaleX() * m.scaleY() + 1e-6f);
   bool mirrored = (m.a * m.d - m.b * m.c) > 0;
   if (skewed || mirrored) return false;
   double angle = screenAngle(m);
+  bool turned = std::fabs(angle) >= 0.01;
   int w = std::max(1, static_cast<int>(std::lround(size.x * m.scaleX())));
   int h = std::max(1, static_cast<int>(std::lround(size.y * m.scaleY())));
-  char turn[32];
-  std::snprintf(turn, sizeof turn, "|turned %.2f", angle);
-  Cached* tex = texture(key + turn, [&]() -> SDL_Surface* {
-    SurfacePtr upright = rasterizeSprite(def, w, h);
-    return upright ? turnSmooth(upright.get(), angle).release() : nullptr;
+  char settled[64];
+  std::snprintf(settled, sizeof settled, "|turned %.2f|tint %02x%02x%02x", turned ? angle : 0.0, tint.r, tint.g, tint.b);
+  Cached* tex = texture(key + settled, [&]() -> SDL_Surface* {
+    SurfacePtr picture = rasterizeSprite(def, w, h);
+    if (picture && turned) picture = turnSmooth(picture.get(), angle);
+    if (picture) multiplyColour(picture.get(), tint);
+    return picture.release();
   });
   if (!tex) return false;
   Vec2 centre = m.apply(mn + size * 0.5f);
   Command c;
   c.kind = Command::Copy;
   c.texture = tex;
-  c.tint = tint;
+  c.tint = {255, 255, 255, tint.a};
   c.src = {0, 0, tex->w, tex->h};
   c.dst = {std::round(centre.x - tex->w * 0.5f), std::round(centre.y - tex->h * 0.5f), static_cast<float>(tex->w),
            static_cast<float>(tex->h)};
@@ -422,13 +438,15 @@ void Renderer::drawImage(const GameObject& obj, const Image& img, const Affine& 
     int exactH = std::max(1, static_cast<int>(std::lround(size.y * m.scaleY())));
     auto& last = lastDrawnSize_[&img];
     double angle = screenAngle(m);
+    Uint32 rgb = (Uint32(tint.r) << 16) | (Uint32(tint.g) << 8) | tint.b;
     bool steady = last.w == exactW && last.h == exactH;
-    bool turnedSteady = steady && std::fabs(angle) >= 0.01 && std::fabs(angle - last.angle) < 1e-6;
-    last = {exactW, exactH, frame_, angle};
+    bool settled = steady && std::fabs(angle - last.angle) < 1e-6 && rgb == last.rgb;
+    bool plain = std::fabs(angle) < 0.01 && rgb == 0xFFFFFF;
+    last = {exactW, exactH, frame_, angle, rgb};
     int w = steady ? exactW : bucket(size.x * m.scaleX()), h = steady ? exactH : bucket(size.y * m.scaleY());
     std::string key = "s|" + def->name + "|" + std::to_string(w) + "x" + std::to_string(h);
     bool whole = img.type != ImageType::Filled || img.fillAmount >= 1;
-    if (turnedSteady && whole && drawTurnedSteady(*def, key, m, mn, size, tint)) return;
+    if (settled && !plain && whole && drawSettled(*def, key, m, mn, size, tint)) return;
     tex = texture(key, [&] { return rasterizeSprite(*def, w, h).release(); });
     if (!tex) return;
   }

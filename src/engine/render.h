@@ -67,8 +67,8 @@ class Renderer {
   void drawImage(const GameObject& obj, const Image& img, const Affine& toPixels);
   void drawText(const GameObject& obj, const Text& text, const Affine& toPixels);
   void drawTextured(Cached* tex, const Affine& toPixels, Vec2 mn, Vec2 size, Vec2 uvMin, Vec2 uvMax, SDL_Color tint);
-  bool drawTurnedSteady(const struct SpriteDef& def, const std::string& key, const Affine& toPixels, Vec2 mn, Vec2 size,
-                        SDL_Color tint);
+  bool drawSettled(const struct SpriteDef& def, const std::string& key, const Affine& toPixels, Vec2 mn, Vec2 size,
+                   SDL_Color tint);
   void drawRadial(Cached* tex, const Affine& toPixels, Vec2 mn, Vec2 size, const Image& img, SDL_Color tint);
   void pushClip(SDL_Rect clip);
   void popClip();
@@ -93,6 +93,7 @@ class Renderer {
     int w = 0, h = 0;
     long frame = 0;
     double angle = 0;
+    Uint32 rgb = 0xFFFFFF;
   };
   std::map<const Image*, DrawnSize> lastDrawnSize_;
   SDL_Texture* white_ = nullptr;
