@@ -117,20 +117,22 @@ void GameSenceCtr::openRatingViewIfDue(int level) {
   else views->RateView();
 }
 
+std::vector<std::string> textRecordFields(const std::string& record) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  while (true) {
+    size_t star = record.find('*', start);
+    fields.push_back(record.substr(start, star == std::string::npos ? std::string::npos : star - start));
+    if (star == std::string::npos) return fields;
+    start = star + 1;
+  }
+}
+
 bool GameSenceCtr::loadTextRecord() {
   bool spanish = localization::isSpanish();
   std::string path = levelTextPath(GameState::chosenLevel, spanish);
   auto text = engine::Resources::get().readText(path);
-  valueData.clear();
-  if (text) {
-    size_t start = 0;
-    while (true) {
-      size_t star = text->find('*', start);
-      valueData.push_back(text->substr(start, star == std::string::npos ? std::string::npos : star - start));
-      if (star == std::string::npos) break;
-      start = star + 1;
-    }
-  }
+  valueData = text ? textRecordFields(*text) : std::vector<std::string>{};
   bool usable = valueData.size() >= 3;
   if (!usable) {
     if (text) engine::log::errorOnce(path + ": a level text needs question*hint*pass text");

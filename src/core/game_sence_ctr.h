@@ -8,6 +8,9 @@
 
 namespace core {
 
+// The fields of a level text record, "question*hint*pass text", in order (a record may hold more).
+std::vector<std::string> textRecordFields(const std::string& record);
+
 class GameSenceCtr : public engine::Component {
  public:
   inline static GameSenceCtr* instance = nullptr;
