@@ -72,6 +72,15 @@ bool Input::anyFingerDown() const {
   return std::any_of(touches_.begin(), touches_.end(), [](auto& t) { return t.phase != TouchPhase::Ended; });
 }
 
+bool Input::isTouching(const GameObject* obj) const {
+  for (const Touch& t : touches_) {
+    if (t.phase == TouchPhase::Ended) continue;
+    for (GameObject* o = raycast(t.position); o; o = o->parent())
+      if (o == obj) return true;
+  }
+  return false;
+}
+
 Vec2 Input::screenToCanvas(Vec2 s) {
   World& w = World::get();
   float k = 1080.0f / static_cast<float>(w.screenWidth());

@@ -39,6 +39,8 @@ class Input {
   Vec3 acceleration() const { return acceleration_; }
   bool multiTouchEnabled = true;
   bool anyFingerDown() const;
+  // A finger that is down rests on this object or one of its children (nothing else above it there).
+  bool isTouching(const GameObject* obj) const;
 
   // --- conversions ---
   static Vec2 screenToCanvas(Vec2 screen);

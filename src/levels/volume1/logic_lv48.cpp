@@ -1,5 +1,6 @@
 #include "levels/volume1/logic_lv48.h"
 
+#include "engine/input.h"
 #include "framework/outcome.h"
 
 namespace levels {
@@ -27,6 +28,11 @@ void LogicLv48::tint(float alpha) {
 
 void LogicLv48::Update(float dt) {
   if (!b || c) return;
+  // Only a finger that stays on the object warms it: slid off, it counts as let go.
+  if (!engine::Input::get().isTouching(gameObject())) {
+    u();
+    return;
+  }
   f += dt;
   t.kill();
   tint(f / kHoldSeconds);

@@ -5,6 +5,7 @@
 #include "ads/ad_manager.h"
 #include "core/game_sence_view_ctr.h"
 #include "core/views.h"
+#include "engine/input.h"
 #include "engine/object.h"
 #include "engine/tween.h"
 #include "framework/outcome.h"
@@ -45,6 +46,11 @@ void LogicLv63::showProgress() {
 
 void LogicLv63::Update(float dt) {
   if (!b || win) return;
+  // A hold counts only while the finger stays where it went down: slid off, it counts as let go.
+  if (!engine::Input::get().isTouching(gameObject())) {
+    u();
+    return;
+  }
   f += dt;
   showProgress();
   if (f > time) held();
