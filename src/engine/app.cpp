@@ -271,7 +271,7 @@ void App::handleEvent(const SDL_Event& e) {
     case SDL_MOUSEWHEEL: {
       int x = 0, y = 0;
       SDL_GetMouseState(&x, &y);
-      float notches = static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+      float notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;  // trackpads give parts of a notch
       in.turnWheel(toViewport(x, y), notches);
       break;
     }
