@@ -27,16 +27,22 @@ void LogicLv21::rememberTouches() {
 
 void LogicLv21::OnPointerDown(const engine::PointerEvent&) {
   if (engine::Input::get().touchCount() >= 2) rememberTouches();
+  else if (isLv69 && !isAct) strain69();
 }
 
 void LogicLv21::Update(float) {
   auto& in = engine::Input::get();
   if (isAct || in.touchCount() < 2) return;
   engine::Touch a = in.getTouch(0), b = in.getTouch(1);
-  if (began(a) || began(b)) rememberTouches();
+  if (began(a) || began(b)) {
+    rememberTouches();
+    widened_ = 0;
+    fingerOnObject_ = touches(a) || touches(b);
+  }
   if (!moved(a) && !moved(b)) return;
   float now = (a.position - b.position).length();
   float before = engine::Vec3::distance(oldPosition1, oldPosition2);
+  widened_ += now - before;
   if (now - before > 0) react(Gesture::Spread, a, b);
   else if (now - before < 0) react(Gesture::Pinch, a, b);
   oldPosition1 = flat(a.position);
@@ -56,7 +62,7 @@ void LogicLv21::react(Gesture g, const engine::Touch& a, const engine::Touch& b)
     if (spread) zoom(0.5f, 1, &LogicLv21::zoomDone);
     else zoom(1, 0.5f, &LogicLv21::zoomDone);
   } else if (isLv69) {
-    if (spread) fillBar69();
+    if (spread && spreadFarEnough69(widened_)) fillBar69();
   } else if (isLv98) {
     bool upperIsFirst = oldPosition2.y < oldPosition1.y;
     if (spread && fingerMovedMostly(upperIsFirst ? a : b, upperIsFirst ? oldPosition1 : oldPosition2, false)) {
@@ -133,6 +139,32 @@ void LogicLv21::fillBar69() {
   else engine::tween::custom(gameObject(), kZoomSeconds, [](float) {}).onComplete(done);
 }
 
+bool LogicLv21::touches(const engine::Touch& finger) const {
+  engine::Vec3 at = engine::Input::screenToWorld(finger.position);
+  return gameObject()->containsWorldPoint({at.x, at.y});
+}
+
+// Level 69 asks for a real spread that starts on the giraffe, not a twitch of two fingers anywhere.
+bool LogicLv21::spreadFarEnough69(float widening) {
+  if (lv69Spread <= 0) return true;
+  float pixelsPerUnit = engine::Input::canvasToScreen({1, 0}).x - engine::Input::canvasToScreen({0, 0}).x;
+  return fingerOnObject_ && widening >= lv69Spread * pixelsPerUnit;
+}
+
+// One finger on the giraffe: it strains its head up for a moment, but the leaves stay out of reach.
+void LogicLv21::strain69() {
+  if (!head || straining_) return;
+  straining_ = true;
+  engine::Ref<LogicLv21> me(this);
+  engine::Vec3 from = head->localPosition();
+  engine::tween::moveLocal(head.get(), from + engine::Vec3{0, 30, 0}, 0.15f).onComplete([me, from] {
+    if (!me || me->isAct) return;
+    engine::tween::moveLocal(me->head.get(), from, 0.2f).onComplete([me] {
+      if (me) me->straining_ = false;
+    });
+  });
+}
+
 void LogicLv21::succeed() { framework::outcome::succeed(*this, isNeedT ? t.get() : nullptr); }
 
 void LogicLv21::ToWin() { framework::outcome::reportWin(); }
@@ -146,6 +178,7 @@ void LogicLv21::describe(engine::ClassBuilder<LogicLv21>& c) {
       .field("isLv172", &LogicLv21::isLv172)
       .field("cjl", &LogicLv21::cjl).requiredWhen(&LogicLv21::isLv69)
       .field("head", &LogicLv21::head).requiredWhen(&LogicLv21::isLv69)
+      .field("lv69Spread", &LogicLv21::lv69Spread)
       .field("lv98obj", &LogicLv21::lv98obj).requiredWhen(&LogicLv21::isLv98)
       .field("dm101", &LogicLv21::dm101).requiredWhen(&LogicLv21::isLv101)
       .field("endp101", &LogicLv21::endp101).requiredWhen(&LogicLv21::isLv101)

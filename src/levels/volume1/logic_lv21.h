@@ -13,6 +13,7 @@ class LogicLv21 : public engine::Component {
   bool isLv59 = false, isLv69 = false, isLv98 = false, isLv101 = false, isLv157 = false, isLv172 = false;
   engine::Ref<engine::Image> cjl;                   // level 69: the bar that fills
   engine::Ref<engine::GameObject> head;             // level 69: moved up on success
+  float lv69Spread = 0;  // level 69: how far apart the fingers must move (UI units), starting on this object
   engine::Ref<engine::GameObject> lv98obj;          // level 98: shown on success
   engine::Ref<framework::DragMove> dm101;           // level 101: the piece that snaps only while zoomed
   engine::Ref<engine::GameObject> endp101;          // level 101: where it snaps
@@ -48,6 +49,13 @@ class LogicLv21 : public engine::Component {
   void zoomedOut101();
   void zoomedIn157();
   void fillBar69();
+  bool spreadFarEnough69(float widening);
+  void strain69();
+
+  bool touches(const engine::Touch& finger) const;
+  bool fingerOnObject_ = false;  // one of the two fingers landed on this object
+  float widened_ = 0;            // pixels the two fingers moved apart since they landed
+  bool straining_ = false;
 };
 
 }  // namespace levels

@@ -23,8 +23,13 @@ const engine::SpriteRef* LogicLv71::spriteOf(int digit) const {
   }
 }
 
+void LogicLv71::Start() {
+  for (auto& slot : ts) empty_.push_back(slot ? Empty{slot->sprite, slot->gameObject()->sizeDelta} : Empty{});
+}
+
 void LogicLv71::NumBtn(int a) {
   if (index >= kSlots) return;
+  digits_.push_back(a);
   if (const engine::SpriteRef* sprite = spriteOf(a); sprite && index < static_cast<int>(ts.size()) && ts[index]) {
     ts[index]->setSprite(*sprite);
     ts[index]->SetNativeSize();
@@ -37,7 +42,23 @@ void LogicLv71::NumBtn(int a) {
 }
 
 void LogicLv71::UseCard(engine::GameObject* card) {
-  if (card) card->setActive(false);
+  if (!card) return;
+  card->setActive(false);
+  cards_.emplace_back(card);
+}
+
+void LogicLv71::TakeBack(int slot) {
+  if (index == 0 || index >= kSlots || slot != index - 1) return;
+  --index;
+  (index < 3 ? n1 : n2) -= digits_.back() * kWeight[index];
+  digits_.pop_back();
+  if (index < static_cast<int>(ts.size()) && ts[index] && index < static_cast<int>(empty_.size())) {
+    ts[index]->setSprite(empty_[index].sprite);
+    ts[index]->gameObject()->sizeDelta = empty_[index].size;
+  }
+  if (cards_.empty()) return;
+  if (cards_.back()) cards_.back()->setActive(true);
+  cards_.pop_back();
 }
 
 void LogicLv71::ToWin() { framework::outcome::reportWin(); }
@@ -45,6 +66,7 @@ void LogicLv71::ToLose() { framework::outcome::reloadLevel(); }
 
 void LogicLv71::describe(engine::ClassBuilder<LogicLv71>& c) {
   c.field("ts", &LogicLv71::ts)
+      .required()
       .field("s1", &LogicLv71::s1)
       .field("s3", &LogicLv71::s3)
       .field("s5", &LogicLv71::s5)
@@ -54,6 +76,7 @@ void LogicLv71::describe(engine::ClassBuilder<LogicLv71>& c) {
       .field("_false", &LogicLv71::_false)
       .method("NumBtn", &LogicLv71::NumBtn)
       .method("UseCard", &LogicLv71::UseCard)
+      .method("TakeBack", &LogicLv71::TakeBack)
       .method("ToWin", &LogicLv71::ToWin)
       .method("ToLose", &LogicLv71::ToLose);
 }
