@@ -29,8 +29,18 @@ void LogicLv57Drag::Up() {
 
 void LogicLv57Drag::EnableButton() { setButton(true); }
 
+bool LogicLv57Drag::offArea() const {
+  if (!area) return false;
+  engine::Vec3 at = gameObject()->worldPosition();
+  return !area->containsWorldPoint({at.x, at.y});
+}
+
 void LogicLv57Drag::Update(float dt) {
   if (end || !b) return;
+  if (offArea()) {
+    f = 0;
+    return;
+  }
   f += dt;
   if (f <= kDragSeconds) return;
   end = true;
@@ -41,6 +51,7 @@ void LogicLv57Drag::ToWin() { framework::outcome::reportWin(); }
 
 void LogicLv57Drag::describe(engine::ClassBuilder<LogicLv57Drag>& c) {
   c.field("_true", &LogicLv57Drag::_true).required()
+      .field("area", &LogicLv57Drag::area)
       .method("Drag", &LogicLv57Drag::Drag)
       .method("Up", &LogicLv57Drag::Up)
       .method("EnableButton", &LogicLv57Drag::EnableButton)
