@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// "line 3, column 14: syntax error while parsing object - unexpected '}'; expected string literal".
-std::string describeJsonError(const nlohmann::json::parse_error& e);
+// "line 3, column 14: syntax error while parsing object - unexpected '}'; expected string literal", or for
+// the parser's other complaints (a number past any double) its words without the library's prefix.
+std::string describeJsonError(const nlohmann::json::exception& e);
 
 // Parses the text of a content file; on a syntax error appends "<file>: line L, column C: <what>" to errors
 // and returns nothing.

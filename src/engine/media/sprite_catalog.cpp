@@ -187,7 +187,7 @@ bool SpriteCatalog::load(const std::string& jsonPath, std::vector<std::string>& 
   std::vector<std::string> repeatedNames;
   try {
     root = parseCatalogue(*text, repeatedNames);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number past any double (1e999)
     errors.push_back(jsonPath + ": " + describeJsonError(e));
     return false;
   }

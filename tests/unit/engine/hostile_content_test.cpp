@@ -110,6 +110,7 @@ const HostileTemplate kHostile[] = {
     {"a template path that climbs out",
      {{"Root.json", R"({"name": "R", "children": [{"template": "../../../../etc/passwd"}]})"}}, "outside the content folders"},
     {"a position too large for a float", {{"Root.json", R"({"name": "R", "pos": [1e39, 0]})"}}, "'pos'"},
+    {"a number too large for any double", {{"Root.json", R"({"name": "R", "pos": [17E3440, 0]})"}}, "number overflow"},
     {"a scale that is infinite after reading", {{"Root.json", R"({"name": "R", "scale": -1e300})"}}, "'scale'"},
     {"a whole number past int's range",
      {{"Root.json", R"({"name": "R", "components": [{"type": "InputField", "characterLimit": 1e20}]})"}},
@@ -126,6 +127,13 @@ TEST_F(HostileContent, HostileTemplatesAreReportedAndBuildNothing) {
     EXPECT_NE(errors.find(hostile.errorHas), std::string::npos) << errors;
     EXPECT_LT(std::count(errors.begin(), errors.end(), '\n'), 5) << "one fault, a few lines at most:\n" << errors;
   }
+}
+
+TEST_F(HostileContent, ASpriteCatalogueWithANumberPastAnyDoubleIsAnError) {
+  write("sprites.json", R"({"sprites": {"sun": {"shape": "circle", "size": [1e999, 10]}}})");
+  const auto errors = engine::Resources::get().loadSprites();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("number overflow"), std::string::npos) << errors[0];
 }
 
 TEST_F(HostileContent, SpritePicturesOutsideTheirCatalogueAreRefused) {
