@@ -1,6 +1,7 @@
 #include "levels/volume1/logic_lv67.h"
 
 #include "engine/object.h"
+#include "framework/control_sound.h"
 #include "framework/outcome.h"
 
 namespace levels {
@@ -23,6 +24,7 @@ void LogicLv67::Start() { StartCoroutine(countdown()); }
 engine::Task LogicLv67::countdown() {
   for (const auto& sprite : nums) {
     show(num.get(), sprite);
+    if (!tick.empty() && framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect(tick);
     co_await engine::wait(kCountSeconds);
   }
   if (num) num->gameObject()->setActive(false);
@@ -60,6 +62,7 @@ void LogicLv67::describe(engine::ClassBuilder<LogicLv67>& c) {
       .field("boom", &LogicLv67::boom).required()
       .field("_false", &LogicLv67::_false).required()
       .field("t", &LogicLv67::t).required()
+      .field("tick", &LogicLv67::tick)
       .method("btn", &LogicLv67::btn)
       .method("ToWin", &LogicLv67::ToWin)
       .method("ToLose", &LogicLv67::ToLose);

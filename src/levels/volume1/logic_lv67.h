@@ -1,6 +1,7 @@
 #pragma once
 // Level 67: a bomb counts down from 5, one number a second; left alone it goes quiet and the level is won.
 // Touching it sets it off: the explosion plays frame by frame and the level restarts.
+#include <string>
 #include <vector>
 
 #include "engine/reflect.h"
@@ -15,6 +16,7 @@ class LogicLv67 : public engine::Component {
   std::vector<engine::SpriteRef> booms;  // the explosion, 9 sprites
   engine::Ref<engine::Image> boom;       // shows the explosion
   engine::Ref<engine::GameObject> _false, t;
+  std::string tick;  // optional: the sound effect heard with each number of the countdown
 
   void Start() override;
   void btn();
