@@ -145,6 +145,20 @@ class Game {
       return false;
     }
   }
+  // The colour the page shows at a target, as [r, g, b].
+  async colourAt(target) {
+    const p = await this.at(target);
+    const png = await this.page.screenshot({ clip: { x: p.x - 1, y: p.y - 1, width: 2, height: 2 } });
+    return this.page.evaluate(async (data) => {
+      const picture = new Image();
+      picture.src = 'data:image/png;base64,' + data;
+      await picture.decode();
+      const canvas = new OffscreenCanvas(1, 1);
+      const g = canvas.getContext('2d');
+      g.drawImage(picture, 0, 0, 1, 1);
+      return [...g.getImageData(0, 0, 1, 1).data.slice(0, 3)];
+    }, png.toString('base64'));
+  }
   next() { return this.tap('@WinView//Next'); }
   shot(name) { return this.page.screenshot({ path: join(shots, name) }); }
   async saved() {
@@ -189,6 +203,11 @@ try {
   await game.until(async () => (await game.level()) !== 0, 'the game scene after the reload');
   check((await game.level()) === 4, `after a reload the page goes on at level 4 (it shows ${await game.level()})`);
 
+  // Emoji pictures come from the browser's own emoji font: level 10's price tag is a golden coin.
+  await game.openLevel(10);
+  await game.page.waitForTimeout(500);
+  const [r, g, b] = await game.colourAt('Machine/Price');
+  check(r > 180 && g > 120 && b < 120, `level 10's coin is drawn in gold (rgb ${r},${g},${b})`);
   check(await game.playScript('9.win'), 'dragging the cheese out of the maze to the mouse wins level 9');
   check(await game.playScript('21.win'), 'two fingers spreading on the cookie, then a tap on the ant, win level 21');
   await game.context.close();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/media/browser_emoji.h"
 #include "engine/media/font_chain.h"
 #include "engine/media/utf8.h"
 
@@ -297,6 +298,9 @@ bool TextRasterizer::hasGlyph(char32_t codepoint) {
 
 SurfacePtr TextRasterizer::renderEmoji(const std::string& utf8Text, int pixelSize) {
   std::u32string text = cleanText(utf8Text);
+#ifdef __EMSCRIPTEN__
+  return drawEmojiInBrowser(utf8::encode(text), pixelSize);
+#else
   if (!chain_ || chain_->emojiFace() < 0 || text.empty() || pixelSize < 1) return nullptr;
   for (size_t i = 0; i < text.size(); ++i) {
     if (isInvisible(text[i]) || chain_->faceFor(text[i], true) == chain_->emojiFace()) continue;
@@ -308,6 +312,7 @@ SurfacePtr TextRasterizer::renderEmoji(const std::string& utf8Text, int pixelSiz
   if (!picture || picture->h <= 0) return nullptr;
   int width = std::max(1, int(std::lround(float(picture->w) * pixelSize / picture->h)));
   return scaleSmooth(picture.get(), width, pixelSize);
+#endif
 }
 
 }  // namespace engine
