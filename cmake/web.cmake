@@ -52,6 +52,7 @@ function(noggle_web_page target)
     "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"cwrap\",\"FS\"]"
     "-sEXPORTED_FUNCTIONS=[\"_main\",\"_noggle_run_script\",\"_noggle_device_motion\",\"_noggle_locate\",\"_noggle_level\",\"_noggle_open_level\"]"
     --pre-js "${web}/storage.js")
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy "${web}/index.html" "${web}/page.js" "${page}/")
+  foreach(file index.html page.js)
+    configure_file("${web}/${file}" "${page}/${file}" COPYONLY)  # copied again whenever it changes
+  endforeach()
 endfunction()

@@ -101,7 +101,14 @@ class Game {
     await this.page.waitForTimeout(80);
     await this.lift(1);
   }
-  // A level's own test script played with real touches: its finger steps become touches on the page.
+  // The device's motion as a phone's browser reports it: the push against gravity in m/s² (the game's
+  // acceleration, in units of g, turned the other way).
+  motion(g) {
+    return this.page.evaluate(([x, y, z]) => dispatchEvent(new DeviceMotionEvent('devicemotion', {
+      accelerationIncludingGravity: { x: -x * 9.81, y: -y * 9.81, z: -z * 9.81 }, interval: 16 })), g);
+  }
+  // A level's own test script played as a phone's player would: its finger steps become real touches on the
+  // page and its tilts and shakes the device's motion events.
   async playScript(file) {
     const unit = (await this.page.evaluate(() => document.getElementById('canvas').clientWidth)) / 1080;
     for (const line of readFileSync(join(scriptsFolder, file), 'utf8').split('\n')) {
@@ -127,6 +134,16 @@ class Game {
         for (const [id, p] of apart(from)) await this.put(id, p);
         await this.glide((t) => apart(from + (to - from) * t));
         await this.lift();
+      } else if (step === 'tilt') {
+        this.gravity = w.slice(1, 4).map(Number);
+        await this.motion(this.gravity);
+      } else if (step === 'shake') {
+        const [x, y, z] = this.gravity || [0, -1, 0];
+        for (let i = 0; i < 30; ++i) {
+          await this.motion([x + (i % 2 ? 2.5 : -2.5), y, z]);
+          await this.page.waitForTimeout(16);
+        }
+        await this.motion([x, y, z]);
       } else if (step === 'wait') {
         await this.page.waitForTimeout(Number(w[1]) * 1000);
       } else if (step === 'expect' && w[1] === 'win') {
@@ -208,6 +225,7 @@ try {
   await game.page.waitForTimeout(500);
   const [r, g, b] = await game.colourAt('Machine/Price');
   check(r > 180 && g > 120 && b < 120, `level 10's coin is drawn in gold (rgb ${r},${g},${b})`);
+  check(await game.playScript('10.win'), 'shaking the phone (device motion events) drops the coin that wins level 10');
   check(await game.playScript('9.win'), 'dragging the cheese out of the maze to the mouse wins level 9');
   check(await game.playScript('21.win'), 'two fingers spreading on the cookie, then a tap on the ant, win level 21');
   await game.context.close();

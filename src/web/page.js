@@ -20,24 +20,18 @@
     var sdl = Module.SDL2;
     if (sdl && sdl.audioContext && sdl.audioContext.state !== 'running') sdl.audioContext.resume();
     if (typeof DeviceMotionEvent !== 'undefined' && DeviceMotionEvent.requestPermission)
-      DeviceMotionEvent.requestPermission().then(function (answer) { if (answer === 'granted') listenToMotion(); },
-                                                 function () {});
+      DeviceMotionEvent.requestPermission().catch(function () {});
   }
   ['touchend', 'pointerup', 'keydown'].forEach(function (type) { addEventListener(type, firstGesture, true); });
 
   // The game wants gravity in units of g with y up the screen, as a phone held upright reads (0, -1, 0);
   // browsers report the push against gravity in m/s², the other way round.
-  var motionListening = false;
-  function listenToMotion() {
-    if (motionListening) return;
-    motionListening = true;
-    addEventListener('devicemotion', function (e) {
-      var a = e.accelerationIncludingGravity;
-      if (!a || a.x === null || !Module.calledRun) return;
-      Module._noggle_device_motion(-a.x / 9.81, -a.y / 9.81, -a.z / 9.81);
-    });
-  }
-  if (typeof DeviceMotionEvent !== 'undefined' && !DeviceMotionEvent.requestPermission) listenToMotion();
+  // Most browsers send motion events without asking; those that ask (iOS) start once the player allows it.
+  addEventListener('devicemotion', function (e) {
+    var a = e.accelerationIncludingGravity;
+    if (!a || a.x === null || !Module.calledRun) return;
+    Module._noggle_device_motion(-a.x / 9.81, -a.y / 9.81, -a.z / 9.81);
+  });
 
   window.noggleOutput = [];
   window.Module = {
