@@ -7,6 +7,8 @@ endif()
 
 # nlohmann-json reports parse errors as exceptions, so the page is built with them.
 add_compile_options(-fexceptions)
+# clang 14 with libc++ 13 has only the experimental coroutine header, and warns on every use of it.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
 set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
@@ -30,22 +32,47 @@ noggle_web_library(box2d::box2d box2d)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${NOGGLE_WEB_PREFIX}/include")
 
-# The page: the game, its data and the few fonts its texts need, and the page around the canvas.
-# The data sits at /data beside the program, as on the desktop; fonts keep their Debian paths.
-function(noggle_web_page target)
+# The page carries the fonts its texts need, cut down to the characters English and Spanish texts (and the
+# symbols among them) use: a quarter of their size. They keep their Debian paths, where the game looks for them.
+find_program(PYFTSUBSET pyftsubset REQUIRED)
+set(NOGGLE_WEB_TEXT_CHARACTERS "U+0000-024F,U+0300-036F,U+1E00-1EFF,U+2000-22FF")  # Latin, punctuation, arrows, maths
+set(NOGGLE_WEB_SYMBOL_CHARACTERS "U+2190-2BFF")  # arrows, maths, technical signs, shapes, dingbats
+function(noggle_web_fonts target out)  # target, output list variable
   set(fonts
-    /usr/share/fonts/truetype/andika/Andika-Regular.ttf /usr/share/fonts/truetype/andika/Andika-Bold.ttf
-    /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
-  set(files "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data")
-  foreach(font ${fonts})
-    list(APPEND files "SHELL:--preload-file ${font}@${font}")
+    "/usr/share/fonts/truetype/andika/Andika-Regular.ttf|${NOGGLE_WEB_TEXT_CHARACTERS}"
+    "/usr/share/fonts/truetype/andika/Andika-Bold.ttf|${NOGGLE_WEB_TEXT_CHARACTERS}"
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf|${NOGGLE_WEB_SYMBOL_CHARACTERS}"
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf|${NOGGLE_WEB_SYMBOL_CHARACTERS}")
+  set(options)
+  set(outputs)
+  foreach(entry ${fonts})
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 font)
+    list(GET parts 1 characters)
+    get_filename_component(name "${font}" NAME)
+    set(cut "${CMAKE_BINARY_DIR}/fonts/${name}")
+    add_custom_command(OUTPUT "${cut}" DEPENDS "${font}" "${CMAKE_CURRENT_FUNCTION_LIST_FILE}"
+      COMMAND ${PYFTSUBSET} "${font}" "--unicodes=${characters}" "--layout-features=*" "--output-file=${cut}"
+      COMMENT "Cutting ${name} down to the characters the page needs")
+    list(APPEND outputs "${cut}")
+    list(APPEND options "SHELL:--preload-file ${cut}@${font}")
   endforeach()
+  add_custom_target(${target}_fonts DEPENDS ${outputs})
+  add_dependencies(${target} ${target}_fonts)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${outputs})
+  set(${out} ${options} PARENT_SCOPE)
+endfunction()
+
+# The page: the game and its data at /data beside the program, as on the desktop, and the page around the canvas.
+function(noggle_web_page target)
   file(WRITE "${CMAKE_BINARY_DIR}/web-library-funcs.json" "[\"$autoResumeAudioContext\",\"$dynCall\"]")
   set(web "${CMAKE_SOURCE_DIR}/src/web")
   set(page "${CMAKE_BINARY_DIR}/page")
   set_property(TARGET ${target} PROPERTY SOURCES "${web}/web_main.cpp")
   set_target_properties(${target} PROPERTIES SUFFIX ".js" OUTPUT_NAME noggle RUNTIME_OUTPUT_DIRECTORY "${page}"
     LINK_DEPENDS "${web}/storage.js")
+  noggle_web_fonts(${target} fonts)
+  set(files "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data" ${fonts})
   target_link_options(${target} PRIVATE ${files}
     -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-funcs.json"

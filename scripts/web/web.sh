@@ -11,7 +11,7 @@ export NODE_PATH=/usr/share/nodejs  # emcc's own JavaScript tools (acorn) come f
 page=build-web/page
 
 install_web_packages() {
-  local wanted=(emscripten chromium dpkg-dev tcl autoconf automake libtool cmake ninja-build gzip nlohmann-json3-dev fonts-sil-andika
+  local wanted=(emscripten chromium dpkg-dev tcl autoconf automake libtool cmake ninja-build gzip nlohmann-json3-dev fonttools fonts-sil-andika
                 fonts-dejavu-core) missing=()
   command -v npm > /dev/null || wanted+=(npm)
   for pkg in "${wanted[@]}"; do
