@@ -18,6 +18,7 @@ void LogicLv77::onDrop() {
     if (endP) endP->setLocalPosition(kSecondGoal);
     if (shg2) tw::fadeTo(shg2.get(), 1, 0.5f);
     if (yw) tw::fadeTo(yw.get(), 1, 0.5f);
+    framework::outcome::playRight();  // the first lock opening is a step forward, and it sounds like one
     return;
   }
   if (index == 2 || !m) return;
