@@ -8,6 +8,7 @@ namespace levels {
 
 namespace {
 constexpr float kDragSeconds = 3;
+constexpr float kRestSeconds = 0.25f;  // longer without a movement counts as resting the object
 }  // namespace
 
 void LogicLv57Drag::setButton(bool on) {
@@ -17,6 +18,7 @@ void LogicLv57Drag::setButton(bool on) {
 void LogicLv57Drag::Drag() {
   if (end) return;
   b = true;
+  still = 0;
   setButton(false);
 }
 
@@ -41,6 +43,8 @@ void LogicLv57Drag::Update(float dt) {
     f = 0;
     return;
   }
+  still += dt;
+  if (area && still > kRestSeconds) return;
   f += dt;
   if (f <= kDragSeconds) return;
   end = true;
