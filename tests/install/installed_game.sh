@@ -8,7 +8,7 @@ prefix="$build/install-test"
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" > "$build/install-test.log"
 for f in bin/noggle share/noggle/sprites.json share/applications/noggle.desktop \
-         share/icons/hicolor/scalable/apps/noggle.svg share/man/man6/noggle.6.gz; do
+         share/icons/hicolor/scalable/apps/noggle.svg share/man/man6/noggle.6.gz share/doc/noggle/copyright; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
 "$prefix/bin/noggle" --help | grep -q "usage: noggle"
