@@ -70,10 +70,11 @@ void ADManager::RewardAdOnFinishWithRewarded() {
   analytics::logEvent(analytics::kGetPropsTapVideo, {{"ID", "ID"}});
   bool flyingToCounter = isWinView && core::WinViewCTR::insdance;
   {
+    // Stored at once and together, so a kill during the win view's fly-in loses nothing; the counter
+    // there shows the hint as its bulb lands.
     core::StoreChange reward;
     core::GameState::innerAdCount.ChangeValue(1);
-    // From the win view the hint is counted as its bulb lands on the counter, so the player sees what it paid.
-    if (!flyingToCounter) core::GameState::hint.ChangeValue(1);
+    core::GameState::hint.ChangeValue(1);
   }
   if (isWinView) {
     isWinView = false;

@@ -13,6 +13,7 @@
 #include "engine/platform.h"
 #include "engine/templates.h"
 #include "engine/world.h"
+#include "services/rate_dialog.h"
 
 namespace app {
 
@@ -106,6 +107,7 @@ bool setupGame(const Options& o, bool headless, std::string& error) {
 }
 
 void startGame() {
+  services::payRatingRewardStillDue();
   std::vector<std::string> errors;
   auto services = engine::Templates::get().instantiate("Scenes/services", errors);
   for (auto& e : errors) engine::log::error(e);

@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/stores.h"
 #include "core/start_scene_ctr.h"
+#include "core/views.h"
 #include "engine/events.h"
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -176,7 +177,7 @@ void GameSenceCtr::SetLevelText(int level) {
 
 void GameSenceCtr::Update(float) {
   if (!hintCount) return;
-  int balance = GameState::hint.GetValue();
+  int balance = GameState::hint.GetValue() - WinViewCTR::hintsArriving();
   if (isCt) {
     hintCount->text = std::to_string(balance);
     return;

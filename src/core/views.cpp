@@ -138,10 +138,9 @@ void WinViewCTR::ActDp() {
   });
 }
 
-void WinViewCTR::landRewards() {
-  if (hintsInFlight_ > 0) GameState::hint.ChangeValue(hintsInFlight_);
-  hintsInFlight_ = 0;
-}
+void WinViewCTR::landRewards() { hintsInFlight_ = 0; }
+
+int WinViewCTR::hintsArriving() { return insdance ? insdance->hintsInFlight_ : 0; }
 
 void WinViewCTR::describe(engine::ClassBuilder<WinViewCTR>& c) {
   c.field("dp", &WinViewCTR::dp).field("targetDp", &WinViewCTR::targetDp).method("Next", &WinViewCTR::Next).method("ActDp", &WinViewCTR::ActDp);

@@ -36,8 +36,11 @@ class WinViewCTR : public engine::Component {
   engine::Ref<engine::GameObject> dp, targetDp;
   engine::Vec3 v3;
   void Next();
-  // The reward fly-in of a watched video: its hint is counted when the bulb lands, or when the view closes first.
+  // The reward fly-in of a watched video, whose hint is already stored: the hint counter shows it when the bulb
+  // lands, or when the view closes first.
   void ActDp();
+  // Stored hints the counter does not show yet, their bulbs still flying.
+  static int hintsArriving();
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;

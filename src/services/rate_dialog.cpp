@@ -1,6 +1,7 @@
 #include "services/rate_dialog.h"
 
 #include "core/game_state.h"
+#include "core/stores.h"
 #include "engine/log.h"
 #include "engine/tween.h"
 #include "services/feedback_links.h"
@@ -11,7 +12,20 @@ namespace {
 constexpr int kMostStars = 5;
 constexpr int kRatingReward = 5;
 constexpr float kRewardDelay = 1.0f;
+// The reward promised but not yet paid: stored with the rating, so a kill (or the system closing the game
+// while the store page is in front) before the second is up pays it at the next start instead of losing it.
+constexpr const char* kRewardDueKey = "rating_reward_due";
+
+void payDueReward() {
+  core::StoreChange pay;
+  const int due = core::encryptedStore().getInt(kRewardDueKey, 0);
+  if (due <= 0) return;
+  core::GameState::hint.ChangeValue(due);
+  core::encryptedStore().setInt(kRewardDueKey, 0);
+}
 }  // namespace
+
+void payRatingRewardStillDue() { payDueReward(); }
 
 void RateDialog::OnEnable() {
   if (allStar) v3 = allStar->localPosition();
@@ -35,17 +49,19 @@ void RateDialog::GoToGooglePlay() {
     close();
     return;
   }
-  if (isIndia) payRewardLater();
-  rateInStore();
+  {
+    core::StoreChange rated;
+    if (isIndia) payRewardLater();
+    rateInStore();
+  }
   close();
 }
 
 // The reward's timer belongs to no object, so a player who leaves the level within that second still gets it;
 // it runs on real time, as a view still open must not hold it back.
 void RateDialog::payRewardLater() {
-  engine::tween::custom(nullptr, kRewardDelay, [](float) {}).unscaled().onComplete([] {
-    core::GameState::hint.ChangeValue(kRatingReward);
-  });
+  core::encryptedStore().setInt(kRewardDueKey, core::encryptedStore().getInt(kRewardDueKey, 0) + kRatingReward);
+  engine::tween::custom(nullptr, kRewardDelay, [](float) {}).unscaled().onComplete(payDueReward);
 }
 
 void RateDialog::Rate() {

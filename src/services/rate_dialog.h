@@ -6,6 +6,9 @@
 
 namespace services {
 
+// Pays a five-star reward that a kill kept from being paid (called once at start).
+void payRatingRewardStillDue();
+
 class RateDialog : public engine::Component {
  public:
   bool isIndia = false;  // the variant that pays for a five-star rating

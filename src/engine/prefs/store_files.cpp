@@ -25,7 +25,8 @@ bool exists(const std::string& path) {
 // The one POSIX spot: the file is born with mode 0600, so the secret is never readable by
 // others, not even for a moment, and it is on disk before it is renamed into place.
 bool writeOwnerOnly(const std::string& path, const std::string& bytes, std::string& why) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  // Never blocks on, or writes through, a pipe or link someone left under the temporary name.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) {
     why = std::strerror(errno);
     return false;
@@ -35,6 +36,15 @@ bool writeOwnerOnly(const std::string& path, const std::string& bytes, std::stri
   if (!synced) why = std::strerror(errno);
   ::close(fd);
   return synced;
+}
+
+// The rename itself reaches the disk only with its folder.
+void syncFolderOf(const std::string& path) {
+  const std::string folder = fs::path(path).parent_path().empty() ? "." : fs::path(path).parent_path().string();
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 #else
 bool writeOwnerOnly(const std::string& path, const std::string& bytes, std::string& why) {
@@ -49,6 +59,8 @@ bool writeOwnerOnly(const std::string& path, const std::string& bytes, std::stri
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, ignored);
   return true;
 }
+
+void syncFolderOf(const std::string&) {}
 #endif
 
 }  // namespace
@@ -72,7 +84,10 @@ bool writePrivateFile(const std::string& path, const std::string& bytes, std::st
   }
   std::error_code error;
   fs::rename(temporary, path, error);
-  if (!error) return true;
+  if (!error) {
+    syncFolderOf(path);
+    return true;
+  }
   why = error.message();
   fs::remove(temporary, error);
   return false;
