@@ -36,6 +36,7 @@ void LogicLv61Dog::look(const engine::SpriteRef& sprite) {
 
 void LogicLv61Dog::face(float yDegrees) {
   engine::GameObject* self = gameObject();
+  if (self->localEuler.y == yDegrees) return;
   engine::tween::rotateLocal(self, {self->localEuler.x, yDegrees, self->localEuler.z}, 0.01f);
 }
 
