@@ -44,7 +44,7 @@ void ClickInOrderToPassLogic::Click(int i) {
   } else if (i > index) {
     tappedTooEarly();
   } else if (isLv92 && index == 6 && i == 5) {
-    markTapped(5);  // 5 stands in for 6: the expectation moves on to 7
+    markTapped(6);  // 5 stands in for 6: the mark of 6 shows, and 7 is expected next
   }
   if (index == static_cast<int>(nums.size()) + 1) {
     if (_true) _true->setActive(true);
