@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/class_reference.h"
 #include "app/contact_sheet.h"
 #include "app/content_check.h"
 #include "app/desktop_controls.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     std::fputs(app::usage(), stdout);
     return 0;
   }
+  if (options->mode == app::Mode::Classes) return app::printClasses();
   bool headless = options->mode != app::Mode::Play;
   engine::AppConfig config;
   config.headless = headless;
@@ -96,7 +98,8 @@ int main(int argc, char** argv) {
       app::introduceDesktopControls(game);
       game.runWindow();
       break;
-    case app::Mode::Help: break;
+    case app::Mode::Help:
+    case app::Mode::Classes: break;  // answered before the game starts
   }
   app::shutdownGame();
   std::error_code ignored;

@@ -16,6 +16,7 @@ const char* usage() {
          "  --strip --level N [--script FILE] --from SECONDS --every SECONDS --frames K --out FILE.png\n"
          "                            K frames of a level side by side, each with its time\n"
          "  --check                   validate every data file\n"
+         "  --classes                 every component class a template can use: fields, defaults, methods\n"
          "options: --data-dir DIR --content DIR --lang en|es --country CC --now YYYY-MM-DDTHH:MM:SS\n"
          "         --seed N --test-build --fresh (start from an empty data folder) --no-audio --no-video --out FILE.png\n"
          "         --help\n"
@@ -41,6 +42,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
     else if (a == "--shot") o.mode = Mode::Shot;
     else if (a == "--check") o.mode = Mode::Check;
+    else if (a == "--classes") o.mode = Mode::Classes;
     else if (a == "--strip") o.mode = Mode::Strip;
     else if (a == "--from" || a == "--every") {
       if (!value(v)) return std::nullopt;

@@ -5,7 +5,7 @@
 
 namespace app {
 
-enum class Mode { Play, Script, Shot, Sheet, Strip, Check, Help };
+enum class Mode { Play, Script, Shot, Sheet, Strip, Check, Classes, Help };
 
 struct Options {
   Mode mode = Mode::Play;

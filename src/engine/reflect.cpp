@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
 
 #include "engine/log.h"
 #include "engine/media/sprite_catalog.h"
@@ -71,6 +73,24 @@ GameObject* resolveObject(LoadContext& ctx, const std::string& path, const std::
   GameObject* obj = ctx.resolve ? ctx.resolve(path) : nullptr;
   if (!obj) ctx.error(where, "no object at path '" + path + "'");
   return obj;
+}
+
+// --- field text ---
+
+std::string FieldText<Color>::value(const Color& c) {
+  char hex[10];
+  std::snprintf(hex, sizeof hex, "#%02X%02X%02X%02X", c.r8(), c.g8(), c.b8(), c.a8());
+  return Json(hex).dump();
+}
+
+std::string componentKindName(std::type_index type) {
+  if (const ClassInfo* info = ClassRegistry::get().byType(type)) return info->name;
+  // A base that templates never place on its own (a drag logic's level hook): its C++ name, namespace dropped.
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  std::string name = status == 0 && full ? full.get() : type.name();
+  size_t colons = name.rfind("::");
+  return colons == std::string::npos ? name : name.substr(colons + 2);
 }
 
 // --- self checks ---

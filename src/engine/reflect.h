@@ -265,6 +265,85 @@ struct FieldPresence<std::vector<T>> {
   }
 };
 
+// --- field text: a field's kind and value as the class reference prints them ---
+std::string componentKindName(std::type_index type);  // the registered class name, or the C++ one
+template <class T, class Enable = void>
+struct FieldText;
+template <>
+struct FieldText<int> {
+  static std::string kind() { return "int"; }
+  static std::string value(int v) { return std::to_string(v); }
+};
+template <>
+struct FieldText<float> {
+  static std::string kind() { return "number"; }
+  static std::string value(float v) { return Json(v).dump(); }
+};
+template <>
+struct FieldText<bool> {
+  static std::string kind() { return "bool"; }
+  static std::string value(bool v) { return v ? "true" : "false"; }
+};
+template <>
+struct FieldText<std::string> {
+  static std::string kind() { return "text"; }
+  static std::string value(const std::string& v) { return Json(v).dump(); }
+};
+template <>
+struct FieldText<Vec2> {
+  static std::string kind() { return "[x, y]"; }
+  static std::string value(const Vec2& v) { return Json({v.x, v.y}).dump(); }
+};
+template <>
+struct FieldText<Vec3> {
+  static std::string kind() { return "[x, y, z]"; }
+  static std::string value(const Vec3& v) { return Json({v.x, v.y, v.z}).dump(); }
+};
+template <>
+struct FieldText<Color> {
+  static std::string kind() { return "colour"; }
+  static std::string value(const Color& c);
+};
+template <>
+struct FieldText<SpriteRef> {
+  static std::string kind() { return "sprite"; }
+  static std::string value(const SpriteRef& s) { return s.name.empty() ? "none" : Json(s.name).dump(); }
+};
+template <>
+struct FieldText<Ref<GameObject>> {
+  static std::string kind() { return "object"; }
+  static std::string value(const Ref<GameObject>& r) { return r ? "set" : "none"; }
+};
+template <class C>
+struct FieldText<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+  static std::string kind() { return componentKindName(typeid(C)); }
+  static std::string value(const Ref<C>& r) { return r ? "set" : "none"; }
+};
+template <class T>
+struct FieldText<std::vector<T>> {
+  static std::string kind() { return "list of " + FieldText<T>::kind(); }
+  static std::string value(const std::vector<T>& v) {
+    std::string out = "[";
+    for (size_t i = 0; i < v.size(); ++i) out += (i ? ", " : "") + FieldText<T>::value(v[i]);
+    return out + "]";
+  }
+};
+template <class E>
+struct FieldText<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static std::string kind() {
+    const auto* names = EnumNames<E>::names();
+    if (!names) return "int";
+    std::string out;
+    for (auto& n : *names) out += (out.empty() ? "" : "|") + n;
+    return out;
+  }
+  static std::string value(E e) {
+    const auto* names = EnumNames<E>::names();
+    size_t i = static_cast<size_t>(e);
+    return names && i < names->size() ? (*names)[i] : std::to_string(static_cast<int>(e));
+  }
+};
+
 // What a component's own check found wrong with its configuration, field by field.
 class SelfCheck {
  public:
@@ -290,6 +369,8 @@ struct FieldInfo {
   std::function<bool(Component&, const Json&, LoadContext&, const std::string& where)> read;
   std::function<void(Component& to, const Component& from, const CopyMap&)> copy;
   std::function<std::string(const Component&)> missing;  // null for kinds that are never empty
+  std::function<std::string()> kind;                      // "int", "object", "list of sprite", ...
+  std::function<std::string(const Component&)> show;     // the value as the reference prints it
   bool required = false;
   std::string condition;                            // the mode flag that makes it needed ("" for always)
   std::function<bool(const Component&)> neededNow;  // null when always needed
@@ -402,6 +483,10 @@ class ClassBuilder {
       FieldCopy<F>::copy(static_cast<C&>(static_cast<T&>(to)).*member,
                          static_cast<const C&>(static_cast<const T&>(from)).*member, map);
     };
+    f.kind = [] { return FieldText<F>::kind(); };
+    f.show = [member](const Component& c) {
+      return FieldText<F>::value(static_cast<const C&>(static_cast<const T&>(c)).*member);
+    };
     if constexpr (FieldPresence<F>::known)
       f.missing = [member](const Component& c) {
         return FieldPresence<F>::missing(static_cast<const C&>(static_cast<const T&>(c)).*member);
@@ -503,6 +588,12 @@ template <>
 struct FieldPresence<Binding> {
   static constexpr bool known = true;
   static std::string missing(const Binding& b) { return b.method ? "" : "not set"; }
+};
+
+template <>
+struct FieldText<Binding> {
+  static std::string kind() { return "call"; }
+  static std::string value(const Binding& b) { return b.method ? b.targetClass + "." + b.method->name : "none"; }
 };
 
 template <>
