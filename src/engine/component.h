@@ -29,28 +29,31 @@ enum PointerHandlerBits : unsigned {
   kHandlesBeginDrag = 16, kHandlesEndDrag = 32, kHandlesWheel = 64,
 };
 
+// A behaviour on an object. A component class declares its template fields, its checks and its bindable
+// methods once, in a static describe() (see reflect.h).
 class Component : public Trackable {
  public:
   ~Component() override = default;
 
-  GameObject* gameObject() const { return owner_; }
+  GameObject* gameObject() const { return owner_; }  // the object it sits on
   bool enabled() const { return enabled_; }
+  // Takes effect at once: OnEnable or OnDisable runs now when the object is active in a live scene.
   void setEnabled(bool e);
   // Enabled and its object active in the hierarchy.
   bool isActiveAndEnabled() const;
-  const ClassInfo* classInfo() const { return info_; }
-  const std::string& className() const;
+  const ClassInfo* classInfo() const { return info_; }  // its declaration, null for an undeclared class
+  const std::string& className() const;                 // its declared name ("Component" if undeclared)
 
   // Lifecycle hooks.
-  virtual void Awake() {}
-  virtual void OnEnable() {}
-  virtual void Start() {}
-  virtual void Update(float dt) {}
-  virtual void OnDisable() {}
-  virtual void OnDestroy() {}
+  virtual void Awake() {}            // once, the first time its object is active in a live scene
+  virtual void OnEnable() {}         // each time it becomes active and enabled
+  virtual void Start() {}            // once, before its first Update
+  virtual void Update(float dt) {}   // every frame while active and enabled; dt in game seconds
+  virtual void OnDisable() {}        // each time it stops being active and enabled
+  virtual void OnDestroy() {}        // once, when its object is destroyed
 
   // Pointer events, delivered by the input system to the handler the finger landed on.
-  virtual unsigned pointerHandlers() const { return 0; }
+  virtual unsigned pointerHandlers() const { return 0; }  // which events below it takes (PointerHandlerBits)
   virtual void OnPointerDown(const PointerEvent&) {}
   virtual void OnPointerUp(const PointerEvent&) {}
   virtual void OnPointerClick(const PointerEvent&) {}
@@ -82,9 +85,9 @@ class Component : public Trackable {
   bool IsInvoking(void (C::*method)()) const {
     return invokingByPointer(MemberIdentity::of(method));
   }
-  // Step sequences stop when the object becomes inactive or is destroyed.
+  // Runs a step sequence at once up to its first wait; it stops when the object becomes inactive or is destroyed.
   void StartCoroutine(Task task);
-  void StopAllCoroutines();
+  void StopAllCoroutines();  // stops this component's step sequences at once
 
  private:
   friend class GameObject;

@@ -33,29 +33,31 @@
 namespace engine {
 
 using Json = nlohmann::json;
+// The kind of argument a bindable method takes, and an argument as a bound call holds it.
 enum class ArgKind { None, Int, Float, String, Bool, Object };
 using Arg = std::variant<std::monostate, int, float, std::string, bool, Ref<GameObject>>;
-const char* argKindName(ArgKind k);
+const char* argKindName(ArgKind k);  // in an author's words: "a whole number", "an object path", ...
 
 // Where a template value is being read, for error messages and deferred reference resolution.
 struct LoadContext {
-  std::string file;
+  std::string file;                            // as errors name it: "LevelPrefab/7.json"
   std::string objectPath;
-  std::vector<std::string>* errors = nullptr;
+  std::vector<std::string>* errors = nullptr;  // where error() appends
   std::function<GameObject*(const std::string& path)> resolve;  // object path within the file
   std::vector<std::function<void()>> deferred;                    // run once the whole tree exists
 
-  void error(const std::string& where, const std::string& what) const;
+  void error(const std::string& where, const std::string& what) const;  // appends "file: where: what"
 };
 
 // --- field codecs: how a JSON value becomes a field value ---
 template <class T, class Enable = void>
 struct FieldCodec;
 
-bool readNumber(const Json& j, float& out);
-bool readColor(const Json& j, Color& out);
-bool readVec(const Json& j, float* out, int minCount, int maxCount);
-SpriteRef readSprite(const std::string& name);
+bool readNumber(const Json& j, float& out);                            // false unless j is a number
+bool readColor(const Json& j, Color& out);                             // "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)]
+bool readVec(const Json& j, float* out, int minCount, int maxCount);   // an array of minCount..maxCount numbers
+SpriteRef readSprite(const std::string& name);                         // looks the name up in the sprite catalogue
+// The object at a path of the file being read; reports "no object at path" at `where` when there is none.
 GameObject* resolveObject(LoadContext& ctx, const std::string& path, const std::string& where);
 
 template <>
@@ -364,6 +366,7 @@ class SelfCheck {
 };
 
 // --- class descriptions ---
+// One template field of a class, as its describe() declared it.
 struct FieldInfo {
   std::string name;
   std::function<bool(Component&, const Json&, LoadContext&, const std::string& where)> read;
@@ -377,19 +380,22 @@ struct FieldInfo {
   MemberIdentity conditionFlag;
   MemberIdentity member;
 };
+// One bindable method: what buttons, triggers and delayed calls may call by name.
 struct MethodInfo {
   std::string name;
-  ArgKind kind = ArgKind::None;
-  std::function<void(Component&, const Arg&)> call;
+  ArgKind kind = ArgKind::None;                      // its one argument, if any
+  std::function<void(Component&, const Arg&)> call;  // calls it on a component of the class
   MemberIdentity member;
 };
+// A component class as templates know it: its name, how to make one, its fields, methods and checks.
 struct ClassInfo {
   std::string name;
   std::type_index type = typeid(void);
-  std::function<std::unique_ptr<Component>()> create;
+  std::function<std::unique_ptr<Component>()> create;  // a new component with the class's defaults
   std::map<std::string, FieldInfo> fields;
   std::map<std::string, MethodInfo> methods;
-  std::vector<std::function<void(const Component&, SelfCheck&)>> checks;
+  std::vector<std::function<void(const Component&, SelfCheck&)>> checks;  // declared with ClassBuilder::check
+  // The bindable method of that name, or nullptr.
   const MethodInfo* method(const std::string& n) const {
     auto it = methods.find(n);
     return it == methods.end() ? nullptr : &it->second;
@@ -419,19 +425,21 @@ void validateTree(const GameObject& root, const std::string& file, std::vector<s
 // declared field): stops the program at start-up, so the mistake never reaches a player.
 [[noreturn]] void registrationFault(const std::string& className, const std::string& what);
 
+// Every declared component class, filled by NOGGLE_COMPONENT before main runs.
 struct ClassRegistry {
   static ClassRegistry& get();
-  ClassInfo& add(const std::string& name, std::type_index type);
-  const ClassInfo* byName(const std::string& name) const;
-  const ClassInfo* byType(std::type_index type) const;
-  std::unique_ptr<Component> create(const std::string& name) const;
-  std::vector<std::string> names() const;
+  ClassInfo& add(const std::string& name, std::type_index type);     // a class's entry, made on first use
+  const ClassInfo* byName(const std::string& name) const;            // nullptr for an unknown name
+  const ClassInfo* byType(std::type_index type) const;               // nullptr for an undeclared class
+  std::unique_ptr<Component> create(const std::string& name) const;  // nullptr for an unknown name
+  std::vector<std::string> names() const;                            // sorted
 
  private:
   std::map<std::string, std::unique_ptr<ClassInfo>> byName_;
   std::map<std::type_index, ClassInfo*> byType_;
 };
 
+// How a bound call's argument reaches a method parameter of type A (a missing one reads as 0, "" or null).
 template <class A>
 struct ArgOf;
 template <>
@@ -466,10 +474,12 @@ struct ArgOf<GameObject*> {
 };
 
 template <class T>
+// What a class's describe() is handed: each call declares one field, requirement, check or method.
 class ClassBuilder {
  public:
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
+  // A field templates may set by that name; its kind decides how its JSON value is read and copied.
   template <class F, class C>
   ClassBuilder& field(const char* name, F C::*member) {
     static_assert(std::is_base_of_v<C, T>);
@@ -515,6 +525,7 @@ class ClassBuilder {
     info_.checks.push_back([fn](const Component& c, SelfCheck& out) { fn(static_cast<const T&>(c), out); });
     return *this;
   }
+  // A method buttons, triggers and delayed calls may call by that name, with no argument or with one.
   template <class C>
   ClassBuilder& method(const char* name, void (C::*m)()) {
     static_assert(std::is_base_of_v<C, T>);
@@ -548,6 +559,7 @@ class ClassBuilder {
   FieldInfo* last_ = nullptr;
 };
 
+// Registers T under a name and runs its describe(); NOGGLE_COMPONENT calls it before main.
 template <class T>
 bool registerComponentClass(const char* name) {
   ClassInfo& info = ClassRegistry::get().add(name, typeid(T));
@@ -558,6 +570,7 @@ bool registerComponentClass(const char* name) {
   return true;
 }
 
+// Makes a component class known to templates by its C++ name; write it once, after the class's describe().
 #define NOGGLE_COMPONENT(Type) \
   [[maybe_unused]] static const bool noggleRegistered_##Type = ::engine::registerComponentClass<Type>(#Type);
 

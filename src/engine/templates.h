@@ -26,7 +26,8 @@ class SpriteCatalog;
 
 class Resources {
  public:
-  static Resources& get();
+  static Resources& get();  // the one resource set of the process
+  // The folders searched for every file, first one first (an extra content folder before the game's data).
   void setContentDirs(std::vector<std::string> dirs);
   const std::vector<std::string>& contentDirs() const { return dirs_; }
   // The first folder's copy of a file, as a full path.
@@ -36,7 +37,7 @@ class Resources {
   std::optional<std::string> readText(const std::string& resourcePath) const;
   // Resource names (without extension) under a folder, over all content folders.
   std::vector<std::string> list(const std::string& folder, const std::string& extension) const;
-  SpriteCatalog& sprites();
+  SpriteCatalog& sprites();  // the sprites of every catalogue loaded
   // Reloads the sprite catalogues of all content folders; returns their errors.
   std::vector<std::string> loadSprites();
 
@@ -47,7 +48,7 @@ class Resources {
 
 class Templates {
  public:
-  static Templates& get();
+  static Templates& get();  // the one template loader of the process; it keeps each parsed file
   // Whether the built tree's components check their own configuration. A piece that only works once a
   // placing template has set its fields is built with Skip when checked on its own.
   enum class Checks { Run, Skip };
@@ -56,10 +57,11 @@ class Templates {
   // appended to errors.
   std::unique_ptr<GameObject> instantiate(const std::string& path, std::vector<std::string>& errors,
                                           Checks checks = Checks::Run);
-  // Builds the roots of a scene file ("Scenes/2").
+  // Builds the roots of a scene file ("Scenes/2"), references resolved and components checked; the roots
+  // are not live until the world takes them.
   std::vector<std::unique_ptr<GameObject>> instantiateScene(const std::string& path, std::vector<std::string>& errors);
-  bool exists(const std::string& path) const;
-  void clearCache() { cache_.clear(); }
+  bool exists(const std::string& path) const;  // a file for that path is in some content folder
+  void clearCache() { cache_.clear(); }        // files are parsed again on their next use
 
  private:
   std::shared_ptr<const Json> parsed(const std::string& path, std::vector<std::string>& errors);

@@ -18,14 +18,16 @@ class Canvas : public Component {
 // Anything drawn: has a colour and can take pointer hits.
 class Graphic : public Component {
  public:
-  Color color;
-  bool raycastTarget = true;
+  Color color;                // tints the picture or the letters; its alpha fades them
+  bool raycastTarget = true;  // takes pointer hits (false lets fingers through to what lies below)
+  // Declares the shared fields; each drawn class calls it from its own describe().
   template <class T>
   static void describeGraphic(ClassBuilder<T>& c) {
     c.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
   }
 };
 
+// Simple draws the whole sprite; Filled draws the part fillAmount says, the way fillMethod grows it.
 enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 template <>
@@ -37,19 +39,20 @@ struct EnumNames<FillMethod> {
   static const std::vector<std::string>* names();
 };
 
+// A sprite of the catalogue drawn into the object's rectangle (a plain rectangle of its colour without one).
 class Image : public Graphic {
  public:
   SpriteRef sprite;
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
   int fillOrigin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
-  float fillAmount = 1;
-  bool fillClockwise = true;
-  bool preserveAspect = false;
+  float fillAmount = 1;        // 0..1 of a Filled image
+  bool fillClockwise = true;   // the way a radial fill grows
+  bool preserveAspect = false; // fit the sprite inside the rectangle without stretching it
 
-  void setSprite(const SpriteRef& s) { sprite = s; }
-  void setSprite(const std::string& name);
-  void SetNativeSize();
+  void setSprite(const SpriteRef& s) { sprite = s; }  // shown from the next frame drawn
+  void setSprite(const std::string& name);          // by catalogue name; an unknown name is reported once
+  void SetNativeSize();                             // sizes the rectangle to the sprite's own size
   static void describe(ClassBuilder<Image>& c);
 };
 
@@ -59,26 +62,28 @@ struct EnumNames<TextAnchor> {
   static const std::vector<std::string>* names();
 };
 
+// A line or paragraph of text in the game's font, laid out inside the object's rectangle.
 class Text : public Graphic {
  public:
-  std::string text;
+  std::string text;  // UTF-8
   float fontSize = 48;  // UI units
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool bold = false;
-  bool wrap = true;
+  bool wrap = true;      // break lines at the rectangle's width
   bool bestFit = false;  // shrink (down to minSize) until the text fits its rectangle
-  float minSize = 20;
-  float lineSpacing = 1;
+  float minSize = 20;      // the smallest size bestFit may shrink to
+  float lineSpacing = 1;   // multiple of the font's line height
   // The width of the text on one line at its font size, in UI units.
   float preferredWidth() const;
   static void describe(ClassBuilder<Text>& c);
 };
 
+// A tap target: a finger that goes down and comes up on it runs its calls.
 class Button : public Component {
  public:
-  bool interactable = true;
-  std::vector<Binding> onClick;
-  std::vector<std::function<void()>> clickListeners;  // added by code
+  bool interactable = true;                           // false: taps do nothing
+  std::vector<Binding> onClick;                       // from the template, run in order
+  std::vector<std::function<void()>> clickListeners;  // added by code, run after onClick
 
   void click();  // what a finished tap does
   unsigned pointerHandlers() const override { return kHandlesDown | kHandlesUp | kHandlesClick; }
@@ -86,23 +91,24 @@ class Button : public Component {
   void OnPointerUp(const PointerEvent&) override;
   void OnPointerClick(const PointerEvent&) override;
   void OnDisable() override;
-  bool pressed() const { return pressed_; }
+  bool pressed() const { return pressed_; }  // a finger is down on it now
   static void describe(ClassBuilder<Button>& c);
 
  private:
   bool pressed_ = false;
 };
 
+// A text entry field: shows its text in textComponent, and the placeholder while it is empty.
 class InputField : public Component {
  public:
   Ref<Text> textComponent;
-  Ref<GameObject> placeholder;
+  Ref<GameObject> placeholder;  // shown only while the field is empty
   int characterLimit = 0;  // 0: no limit
   bool interactable = true;
   std::vector<Binding> onValueChanged;  // string methods get the new text
   std::vector<std::function<void(const std::string&)>> valueChangedListeners;
 
-  const std::string& text() const { return text_; }
+  const std::string& text() const { return text_; }  // UTF-8
   void setText(const std::string& t);  // raises the change event when the text changes
   // Typing from the keyboard (system or emulated).
   void typeText(const std::string& utf8);
@@ -116,8 +122,8 @@ class InputField : public Component {
   // Whether a tap on the field's centre would reach it: the keyboard types into it only then, so a shield
   // or a view over it holds the keyboard back as it holds fingers back.
   bool reachable() const;
-  void focus();
-  void unfocus();
+  void focus();    // the keyboard types here from now on
+  void unfocus();  // the keyboard no longer types here
 
   unsigned pointerHandlers() const override { return kHandlesClick; }
   void OnPointerClick(const PointerEvent&) override { if (interactable) focus(); }
@@ -126,7 +132,7 @@ class InputField : public Component {
   void OnDisable() override;
   void OnDestroy() override;
   static void describe(ClassBuilder<InputField>& c);
-  std::string initialText;  // the template's text
+  std::string initialText;  // the template's text, put in when the field starts
 
  private:
   void refresh();
@@ -134,6 +140,7 @@ class InputField : public Component {
   bool initialised_ = false;
 };
 
+// Calls bound to the finger's events on the object: down, up, tap, and the start, moves and end of a drag.
 class EventTrigger : public Component {
  public:
   std::vector<Binding> onPointerDown, onPointerUp, onDrag, onBeginDrag, onEndDrag, onClick;
@@ -157,15 +164,15 @@ class RectMask : public Component {
 class ScrollList : public Component {
  public:
   std::string rowTemplate;  // template path of one row
-  int rowCount = 0;
-  float rowHeight = 200;
-  float paddingTop = 0;
-  std::function<void(GameObject* row, int rowIndex)> fillRow;
+  int rowCount = 0;         // rows in the whole list (only those in view exist as objects)
+  float rowHeight = 200;    // UI units
+  float paddingTop = 0;     // UI units above row 0
+  std::function<void(GameObject* row, int rowIndex)> fillRow;  // fills a recycled row object for the row it now shows
 
-  float offset() const { return offset_; }
-  void setOffset(float o);   // 0 shows row 0 at the top
-  float maxOffset() const;
-  void rebuild();
+  float offset() const { return offset_; }  // UI units scrolled
+  void setOffset(float o);   // 0 shows row 0 at the top; kept within 0..maxOffset()
+  float maxOffset() const;   // how far the list can scroll
+  void rebuild();            // builds the row objects again (after rowCount or rowHeight changed) and refills them
 
   unsigned pointerHandlers() const override { return kHandlesBeginDrag | kHandlesDrag | kHandlesEndDrag | kHandlesWheel; }
   void OnBeginDrag(const PointerEvent&) override;

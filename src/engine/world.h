@@ -25,35 +25,40 @@ struct SceneLoad {
 
 class World {
  public:
+  // The one world of the process.
   static World& get();
 
   // --- time ---
-  double gameTime() const { return gameTime_; }
-  double unscaledTime() const { return unscaledTime_; }
+  double gameTime() const { return gameTime_; }          // seconds of game time since the world began
+  double unscaledTime() const { return unscaledTime_; }  // real seconds, unaffected by the time scale
   float timeScale() const { return timeScale_; }
+  // 0 holds game time, and with it every delayed call, step sequence and tween; takes effect next frame.
   void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
-  float deltaTime() const { return deltaTime_; }
-  float unscaledDeltaTime() const { return unscaledDelta_; }
-  long frameCount() const { return frameCount_; }
+  float deltaTime() const { return deltaTime_; }               // game seconds of this frame
+  float unscaledDeltaTime() const { return unscaledDelta_; }   // real seconds of this frame
+  long frameCount() const { return frameCount_; }              // frames run so far
 
   // --- scenes ---
   using SceneBuilder = std::function<std::unique_ptr<Scene>(int index)>;
-  void setSceneBuilder(SceneBuilder b) { sceneBuilder_ = std::move(b); }
+  void setSceneBuilder(SceneBuilder b) { sceneBuilder_ = std::move(b); }  // how a build index becomes a scene
+  // Replaces the running scene with scene `index` at once: the old one's objects are destroyed, the new ones wake.
   void loadScene(int index);
+  // Prepares scene `index` over the coming frames; it replaces the running one once activation is allowed.
   std::shared_ptr<SceneLoad> loadSceneAsync(int index, bool allowActivation = true);
-  Scene* activeScene() const;
-  Scene& persistentScene() { return *persistent_; }
-  void forEachLiveScene(const std::function<void(Scene&)>& fn) const;
-  void markDontDestroyOnLoad(GameObject* obj);
+  Scene* activeScene() const;                          // the running scene, or null before the first
+  Scene& persistentScene() { return *persistent_; }    // holds objects that survive scene changes
+  void forEachLiveScene(const std::function<void(Scene&)>& fn) const;  // the running and the persistent scene
+  void markDontDestroyOnLoad(GameObject* obj);         // moves a root into the persistent scene
   // Finds the one active object of that name in the running scenes.
   GameObject* findActive(const std::string& name) const;
+  // Makes the object a root of the running scene; it wakes (Awake, OnEnable) at once if active.
   void addRootToActiveScene(std::unique_ptr<GameObject> obj);
 
   // --- lifetime ---
-  void destroy(GameObject* obj);  // takes effect at the end of the frame
-  void destroyImmediate(GameObject* obj);
+  void destroy(GameObject* obj);  // takes effect at the end of the frame; the object acts normally until then
+  void destroyImmediate(GameObject* obj);  // at once: OnDisable and OnDestroy run, references to it read null
 
-  // --- scheduling ---
+  // --- scheduling (components call these through Invoke, CancelInvoke, IsInvoking and StartCoroutine) ---
   void invoke(Component* target, const std::string& method, float delay);
   void invoke(Component* target, MemberIdentity method, std::function<void(Component&)> call, float delay);
   void cancelInvoke(Component* target, const std::string& method);  // empty method: all of the target's
@@ -73,18 +78,18 @@ class World {
   // pending scene switches.
   void step(float realDelta);
   using FrameHook = std::function<void()>;
-  void setInputHook(FrameHook h) { inputHook_ = std::move(h); }
+  void setInputHook(FrameHook h) { inputHook_ = std::move(h); }  // runs first in every frame (input dispatch)
 
   // --- canvas geometry (UI units) ---
-  void setScreenSize(int w, int h);
+  void setScreenSize(int w, int h);  // pixels; the canvas takes the new shape at once
   int screenWidth() const { return screenW_; }
   int screenHeight() const { return screenH_; }
-  Vec2 canvasSize() const;
+  Vec2 canvasSize() const;     // UI units: 1080 wide, as tall as the screen's shape asks
   float canvasScale() const;  // world units per UI unit
-  bool isCanvasRoot(const GameObject& obj) const;
-  Vec2 rootRectSize(const GameObject& root) const;
-  Affine rootMatrix(const GameObject& root) const;
-  float orthographicSize = 2.5f;
+  bool isCanvasRoot(const GameObject& obj) const;    // a root with a Canvas
+  Vec2 rootRectSize(const GameObject& root) const;   // a canvas root fills the screen; other roots keep their size
+  Affine rootMatrix(const GameObject& root) const;   // from a root's local units to world units
+  float orthographicSize = 2.5f;  // half the camera's view height, world units
   std::function<void(int)> onSceneLoaded;  // after a scene became live
 
   // Lifecycle entry points used by GameObject.
