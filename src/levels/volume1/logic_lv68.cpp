@@ -24,7 +24,7 @@ void LogicLv68::press(engine::Image* area, bool& held) {
 void LogicLv68::w1d() { press(w1img.get(), w1); }
 void LogicLv68::w2d() { press(w2img.get(), w2); }
 
-bool LogicLv68::release(engine::Image* area, bool& held, bool otherHeld, const char* failure) {
+bool LogicLv68::release(engine::Image* area, bool& held, bool otherHeld, void (LogicLv68::*failure)()) {
   if (decided) return false;
   paint(area, kWhite);
   if (!otherHeld) {
@@ -41,13 +41,13 @@ bool LogicLv68::release(engine::Image* area, bool& held, bool otherHeld, const c
 
 // Both releases show the success mark, whichever finger lifts last.
 void LogicLv68::w1u() {
-  if (!release(w1img.get(), w1, w2, "f2")) return;
+  if (!release(w1img.get(), w1, w2, &LogicLv68::f2)) return;
   decided = true;
   framework::outcome::succeed(*this, t.get());
 }
 
 void LogicLv68::w2u() {
-  if (!release(w2img.get(), w2, w1, "f1")) return;
+  if (!release(w2img.get(), w2, w1, &LogicLv68::f1)) return;
   decided = true;
   framework::outcome::succeed(*this, t.get());
 }
@@ -56,9 +56,9 @@ void LogicLv68::fail(engine::Image* picture) {
   if (decided) return;
   decided = true;
   paint(picture, kWhite);
-  Invoke("ShowFalse", kFailureDelay);
+  Invoke(&LogicLv68::ShowFalse, kFailureDelay);
   framework::outcome::showShield();
-  Invoke("ToLose", 1.0f);
+  Invoke(&LogicLv68::ToLose, 1.0f);
   framework::outcome::vibrateIfAllowed();
   framework::outcome::playWrong();
 }
@@ -75,7 +75,9 @@ void LogicLv68::ToLose() { framework::outcome::reloadLevel(); }
 
 void LogicLv68::describe(engine::ClassBuilder<LogicLv68>& c) {
   c.field("w1img", &LogicLv68::w1img)
+      .required()
       .field("w2img", &LogicLv68::w2img)
+      .required()
       .field("b1img", &LogicLv68::b1img)
       .field("b2img", &LogicLv68::b2img)
       .field("_false", &LogicLv68::_false)

@@ -33,7 +33,7 @@ class LogicLv68 : public engine::Component {
  private:
   void press(engine::Image* area, bool& held);
   // Returns true when this release ends the level.
-  bool release(engine::Image* area, bool& held, bool otherHeld, const char* failure);
+  bool release(engine::Image* area, bool& held, bool otherHeld, void (LogicLv68::*failure)());
   void fail(engine::Image* picture);
 
   bool w1 = false, w2 = false;

@@ -15,7 +15,7 @@ void LogicLv68Btn::OnPointerUp(const engine::PointerEvent&) {
   if (!level || (level->click && !thisClick)) return;
   thisClick = false;
   if (auto* image = gameObject()->getComponent<engine::Image>()) image->color = {1, 1, 1, 1};
-  level->Invoke(isb1 ? "f2" : "f1", 0.5f);
+  level->Invoke(isb1 ? &LogicLv68::f2 : &LogicLv68::f1, 0.5f);
 }
 
 void LogicLv68Btn::describe(engine::ClassBuilder<LogicLv68Btn>& c) { c.field("isb1", &LogicLv68Btn::isb1); }

@@ -65,7 +65,9 @@ void LogicLv86Drag::Update(float) {
 
 void LogicLv86Drag::describe(engine::ClassBuilder<LogicLv86Drag>& c) {
   describeShared(c);
-  c.field("t", &LogicLv86Drag::t);
+  c.field("t", &LogicLv86Drag::t).check([](const LogicLv86Drag& l, engine::SelfCheck& out) {
+    if (l.isNeedMoreEndP && l.endPs.size() != kSlots) out.report("endPs", "needs one entry for each of the three slots");
+  });
 }
 NOGGLE_COMPONENT(LogicLv86Drag)
 

@@ -74,13 +74,16 @@ void LogicLv88::ToWin() { framework::outcome::reportWin(); }
 
 void LogicLv88::describe(engine::ClassBuilder<LogicLv88>& c) {
   c.field("dm", &LogicLv88::dm)
+      .required()
       .field("hu", &LogicLv88::hu)
+      .required()
       .field("shui", &LogicLv88::shui)
       .field("m1", &LogicLv88::m1)
       .field("m2", &LogicLv88::m2)
       .field("mDone", &LogicLv88::mDone)
       .field("qi", &LogicLv88::qi)
       .field("endp", &LogicLv88::endp)
+      .required()
       .field("_true", &LogicLv88::_true)
       .method("mian", &LogicLv88::mian)
       .method("d", &LogicLv88::d)
