@@ -33,10 +33,15 @@ function check(ok, what) {
 
 // A phone held upright: 390 x 844 CSS pixels at twice the density.
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+// A phone's vibrator, as far as the page can tell.
+const vibrator = () => { navigator.vibrate = (ms) => { window.noggleVibrated = ms; return true; }; };
 
 class Game {
   static async open(browser, url, context) {
-    context = context || await browser.newContext(phone);
+    if (!context) {
+      context = await browser.newContext(phone);
+      await context.addInitScript(vibrator);
+    }
     const page = await context.newPage();
     const game = new Game(page, context, await context.newCDPSession(page));
     page.on('pageerror', (e) => check(false, `no error on the page (${e.message})`));
@@ -197,6 +202,12 @@ try {
   await game.until(async () => (await game.level()) !== 0, 'the game scene');
   check((await game.level()) === 1, 'a fresh page starts on level 1');
   await game.shot('level1.png');
+
+  // A wrong tap vibrates the phone.
+  await game.tap('Card99');
+  check(await game.until(() => game.page.evaluate(() => window.noggleVibrated > 0), 'a vibration'),
+        'a wrong tap on level 1 vibrates the phone');
+  await game.page.waitForTimeout(1500);  // the level starts again
 
   // Real touches, playing the levels' own scripts: a tap, an ordered series, two fingers held together.
   check(await game.playScript('1.win'), 'a tap on the giant 3 wins level 1');

@@ -1,8 +1,19 @@
 #include "engine/audio/haptics.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace engine::haptics {
+
+#ifdef __EMSCRIPTEN__
+// Phones' browsers vibrate for the page (most of them: not Safari, nor a desktop's browser).
+bool rumble(int milliseconds) {
+  if (milliseconds <= 0) return false;
+  return EM_ASM_INT({ return navigator.vibrate && navigator.vibrate($0) ? 1 : 0; }, milliseconds) != 0;
+}
+#else
 namespace {
 
 constexpr float kStrength = 0.6f;
@@ -35,5 +46,6 @@ bool rumble(int milliseconds) {
   rumbler = nullptr;
   return false;
 }
+#endif
 
 }  // namespace engine::haptics
