@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,8 @@ class AnalyticsTest : public ::testing::Test {
   void SetUp() override {
     engine::log::setQuiet(true);
     dir_ = std::filesystem::temp_directory_path() /
-           (std::string("noggle-analytics-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           (std::string("noggle-analytics-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+            std::to_string(std::random_device{}()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     core::openStores(dir_.string());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 #include "core/stores.h"
 #include "engine/platform.h"
@@ -17,7 +18,8 @@ class LanguageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
-           (std::string("noggle-lang-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           (std::string("noggle-lang-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+            std::to_string(std::random_device{}()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     core::openStores(dir_.string());

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ class ServicesTest : public ::testing::Test {
   void SetUp() override {
     engine::log::setQuiet(true);
     dir_ = std::filesystem::temp_directory_path() /
-           (std::string("noggle-services-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           (std::string("noggle-services-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+            std::to_string(std::random_device{}()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     core::openStores(dir_.string());
