@@ -29,7 +29,7 @@ std::vector<std::vector<std::string>> spanishTable() {
       {"Ver un vídeo"},
       {"Empezar", "Parar"},
       {"anterior", "siguiente"},
-      {"New Jersey", "Nueva York", "Vamos"},
+      {"Nueva Jersey", "Nueva York", "Vamos"},
       {" tú:"},
       {"Toca el menú", "siguiente"},
       {"Borrar", "Vale"},
