@@ -124,7 +124,7 @@ void validateTree(const GameObject& root, const std::string& file, std::vector<s
   for (auto& comp : root.components()) {
     const ClassInfo* info = comp->classInfo();
     if (!info) continue;
-    SelfCheck found;
+    SelfCheck found(file);
     info->validate(*comp, found);
     for (auto& p : found.problems())
       errors.push_back(file + ": object '" + root.path() + "': " + info->name + (p.field.empty() ? "" : "." + p.field) + ": " +

@@ -349,6 +349,9 @@ struct FieldText<E, std::enable_if_t<std::is_enum_v<E>>> {
 // What a component's own check found wrong with its configuration, field by field.
 class SelfCheck {
  public:
+  explicit SelfCheck(std::string file = "") : file_(std::move(file)) {}
+  // The template file being checked ("LevelPrefab/226es.json"), for a class whose rules depend on the level.
+  const std::string& file() const { return file_; }
   struct Problem {
     std::string field, what;
   };
@@ -362,6 +365,7 @@ class SelfCheck {
   const std::vector<Problem>& problems() const { return problems_; }
 
  private:
+  std::string file_;
   std::vector<Problem> problems_;
 };
 
