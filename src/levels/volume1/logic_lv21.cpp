@@ -64,8 +64,9 @@ void LogicLv21::react(Gesture g, const engine::Touch& a, const engine::Touch& b)
   } else if (isLv69) {
     if (spread && spreadFarEnough69(widened_)) fillBar69();
   } else if (isLv98) {
+    // The fingers must have come down on the object: two fingers pulled apart anywhere do not count.
     bool upperIsFirst = oldPosition2.y < oldPosition1.y;
-    if (spread && fingerMovedMostly(upperIsFirst ? a : b, upperIsFirst ? oldPosition1 : oldPosition2, false)) {
+    if (spread && fingerOnObject_ && fingerMovedMostly(upperIsFirst ? a : b, upperIsFirst ? oldPosition1 : oldPosition2, false)) {
       isAct = true;
       if (lv98obj) lv98obj->setActive(true);
       succeed();
