@@ -188,6 +188,28 @@ Track makeDoorbell() {
   return track;
 }
 
+// A short dry click, as of a firm push button: a live button that was pressed but did nothing more yet.
+Track makeClick() {
+  Track track(0.07, false);
+  const Voice snap = {{{1.0, 1.0, 1.0}, {2.3, 0.5, 0.5}, {4.1, 0.25, 0.3}}, 0.0005, 0.012, 0.01};
+  addNote(track, snap, 0.0, 0.07, noteHz(91), 1.0);   // G6
+  addNote(track, kBell, 0.0, 0.05, noteHz(67), 0.4);  // G4, the body of the button
+  normalise(track, -6.0);
+  fadeEnds(track, 0.0005, 0.01);
+  return track;
+}
+
+// A soft upward glide of an octave: something grows.
+Track makeGrow() {
+  Track track(0.55, false);
+  const Voice swell = {{{1.0, 1.0, 1.0}, {2.0, 0.3, 0.8}, {3.0, 0.1, 0.6}}, 0.06, 0.5, 0.12};
+  addNote(track, swell, 0.0, 0.55, noteHz(67), 1.0, 2.0);    // G4 rising to G5
+  addNote(track, kSparkle, 0.42, 0.13, noteHz(91), 0.25);    // a glint at the top
+  normalise(track, -5.0);
+  fadeEnds(track, 0.003, 0.06);
+  return track;
+}
+
 struct MelodyNote {
   double beat;  // from the start of the loop
   double midi;
@@ -234,7 +256,8 @@ int main(int argc, char** argv) {
     const char* name;
     Track track;
   } sounds[] = {{"right.wav", makeRight()}, {"wrong.wav", makeWrong()}, {"win.wav", makeWin()},
-                {"music.wav", makeMusic()}, {"doorbell.wav", makeDoorbell()}};
+                {"music.wav", makeMusic()}, {"doorbell.wav", makeDoorbell()},
+                {"click.wav", makeClick()}, {"grow.wav", makeGrow()}};
   for (const auto& sound : sounds) {
     const std::string path = folder + "/" + sound.name;
     if (!writeWav(path, sound.track)) {

@@ -10,7 +10,7 @@ namespace outcome = framework::outcome;
 namespace {
 constexpr float kRivalSeconds = 5;
 constexpr float kRacerSeconds = 10;
-constexpr float kDoubleTapWindow = 0.15f;
+constexpr float kDoubleTapWindow = 0.4f;  // a finger's double tap, as phones count it (0.3 s between lift and press)
 }  // namespace
 
 void LogicLv49::Start() {

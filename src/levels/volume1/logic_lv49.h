@@ -1,7 +1,8 @@
 #pragma once
 // A race for level 49: the rival reaches its goal in 5 s, the player's racer needs 10 s. The first tap clears
-// the obstacle; after that a double tap (two taps within 0.15 s) lights the booster, stops the rival and sends
-// the racer on to its goal at once. The rival arriving first restarts the level.
+// the obstacle; after that a double tap (a second tap within 0.4 s of the first, the pace of a finger's double
+// tap on a phone) lights the booster, stops the rival and sends the racer on to its goal at once. The rival
+// arriving first restarts the level.
 #include "engine/reflect.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
