@@ -32,7 +32,9 @@ void ClickInOrderToPassLogic::Click(int i) {
   if (isLv74) {
     if (i == lv74num) return;
     lv74num = i;
-    markTapped(i);
+    // Any order counts steps, not elements: the k-th tap shows mark k, so every mark is up when the
+    // level is won (with 1, 2, 1 on three marks the third would otherwise never show).
+    markTapped(index);
   } else if (i == index) {
     if (isLv82 && i == 1) setText82Alpha(0);
     if (isLv82 && i == 8) setText82Alpha(1);
