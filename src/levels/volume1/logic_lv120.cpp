@@ -1,0 +1,51 @@
+#include "levels/volume1/logic_lv120.h"
+
+#include "engine/object.h"
+#include "framework/outcome.h"
+
+namespace levels {
+
+namespace outcome = framework::outcome;
+
+void LogicLv120::show(const engine::SpriteRef& sprite) {
+  if (wolf) wolf->setSprite(sprite);
+}
+
+void LogicLv120::Update(float) {
+  if (end) {
+    show(wolfSprite);
+    return;
+  }
+  if (!target) return;
+  disdance = engine::Vec3::distance(gameObject()->worldPosition(), target->worldPosition());
+  inside = disdance < kNear;
+  show(inside ? wolfFaceSprite : shipSprite);
+}
+
+void LogicLv120::btn() {
+  if (end) return;
+  if (!inside) {
+    outcome::failFeedback(f.get());
+    return;
+  }
+  end = true;
+  show(wolfSprite);
+  outcome::succeed(*this, t.get());
+}
+
+void LogicLv120::ToWin() { outcome::reportWin(); }
+
+void LogicLv120::describe(engine::ClassBuilder<LogicLv120>& c) {
+  c.field("target", &LogicLv120::target).required()
+      .field("wolf", &LogicLv120::wolf).required()
+      .field("wolfFaceSprite", &LogicLv120::wolfFaceSprite).required()
+      .field("wolfSprite", &LogicLv120::wolfSprite).required()
+      .field("shipSprite", &LogicLv120::shipSprite).required()
+      .field("t", &LogicLv120::t).required()
+      .field("f", &LogicLv120::f).required()
+      .method("btn", &LogicLv120::btn)
+      .method("ToWin", &LogicLv120::ToWin);
+}
+NOGGLE_COMPONENT(LogicLv120)
+
+}  // namespace levels
