@@ -5,6 +5,7 @@
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/tween.h"
+#include "framework/control_sound.h"
 #include "framework/outcome.h"
 
 namespace levels {
@@ -54,6 +55,7 @@ void LogicLv54::watchSpread() {
 
 void LogicLv54::enlarge() {
   haveDoBig = true;
+  if (!grow.empty() && framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect(grow);
   if (bz) engine::tween::scaleTo(bz.get(), {kEnlargedScale, kEnlargedScale, 1}, kEnlargeSeconds);
   if (p) engine::tween::moveLocal(p.get(), kEnlargedLanding, kEnlargeSeconds);
   float keep = 1 / kEnlargedScale;
@@ -129,6 +131,7 @@ void LogicLv54::describe(engine::ClassBuilder<LogicLv54>& c) {
       .field("t", &LogicLv54::t).required()
       .field("_false", &LogicLv54::_false).required()
       .field("isLv80", &LogicLv54::isLv80)
+      .field("grow", &LogicLv54::grow)
       .method("FbBtn", &LogicLv54::FbBtn)
       .method("CheckEnd", &LogicLv54::CheckEnd)
       .method("win", &LogicLv54::win)

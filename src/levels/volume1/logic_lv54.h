@@ -2,6 +2,7 @@
 // Darts at a turning target (level 54): each tap throws the next dart; it flies to the landing point and sticks
 // in the target, turning with it. A dart that lands within 0.2 world units of another restarts the level;
 // all darts in with room between them win. Level 80 mode: spreading two fingers once enlarges the target.
+#include <string>
 #include <vector>
 
 #include "engine/reflect.h"
@@ -17,6 +18,7 @@ class LogicLv54 : public engine::Component {
   engine::Ref<engine::Text> count;                   // the darts left
   engine::Ref<engine::GameObject> t, _false;
   bool isLv80 = false;
+  std::string grow;  // level 80: sound effect heard as the target grows
 
   void Start() override;
   void Update(float dt) override;
