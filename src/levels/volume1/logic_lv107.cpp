@@ -1,0 +1,60 @@
+#include "levels/volume1/logic_lv107.h"
+
+#include <cmath>
+
+#include "engine/input.h"
+#include "framework/outcome.h"
+
+namespace levels {
+
+namespace {
+constexpr float kUnitsPerPixel = 0.003f;  // world units the hand moves per pixel of finger
+constexpr float kLampShare = 20.0f;       // the lamp sinks a twentieth of the hand's way
+constexpr float kHandGoal = 1200.0f;      // local x of the hand when it is done
+}  // namespace
+
+void LogicLv107::Update(float) {
+  if (end_ || !ha) return;
+  auto& in = engine::Input::get();
+  if (in.touchCount() != 1) return;
+  engine::Touch finger = in.getTouch(0);
+  if (finger.phase == engine::TouchPhase::Began) {
+    oldPosition = finger.position;
+    return;
+  }
+  if (finger.phase != engine::TouchPhase::Moved) return;
+  float dx = finger.position.x - oldPosition.x, dy = finger.position.y - oldPosition.y;
+  oldPosition = finger.position;
+  if (dx > 0 && std::fabs(dx) > std::fabs(dy)) push(dx);
+}
+
+void LogicLv107::push(float dx) {
+  engine::Vec3 hand = ha->worldPosition();
+  ha->setWorldPosition({hand.x + dx * kUnitsPerPixel, hand.y, hand.z});
+  if (deng) {
+    engine::GameObject* lamp = deng->gameObject();
+    engine::Vec3 at = lamp->worldPosition();
+    lamp->setWorldPosition({at.x, at.y - dx / kLampShare * kUnitsPerPixel, at.z});
+  }
+  if (ha->localPosition().x < kHandGoal) return;
+  end_ = true;
+  if (deng && mie) deng->setSprite(mie);
+  framework::outcome::succeed(*this, t.get());
+}
+
+void LogicLv107::ToWin() { framework::outcome::reportWin(); }
+
+void LogicLv107::describe(engine::ClassBuilder<LogicLv107>& c) {
+  c.field("ha", &LogicLv107::ha)
+      .required()
+      .field("deng", &LogicLv107::deng)
+      .required()
+      .field("mie", &LogicLv107::mie)
+      .required()
+      .field("t", &LogicLv107::t)
+      .required()
+      .method("ToWin", &LogicLv107::ToWin);
+}
+NOGGLE_COMPONENT(LogicLv107)
+
+}  // namespace levels
