@@ -22,10 +22,14 @@ engine::Task SoundLoop::repeat() {
 void SoundLoop::Stop() {
   stopped_ = true;
   StopAllCoroutines();
+  for (auto& shown : shows)
+    if (shown) shown->setActive(false);
 }
 
 void SoundLoop::describe(engine::ClassBuilder<SoundLoop>& c) {
-  c.field("clip", &SoundLoop::clip).required().field("every", &SoundLoop::every).method("Stop", &SoundLoop::Stop);
+  c.field("clip", &SoundLoop::clip).required().field("every", &SoundLoop::every)
+      .field("shows", &SoundLoop::shows)
+      .method("Stop", &SoundLoop::Stop);
 }
 NOGGLE_COMPONENT(SoundLoop)
 
