@@ -68,6 +68,7 @@ void LogicLv63::held() {
     slideAway294();
     return;
   }
+  if (anger) anger->setActive(false);
   stepApart();
 }
 
@@ -157,6 +158,7 @@ void LogicLv63::describe(engine::ClassBuilder<LogicLv63>& c) {
       .field("m1", &LogicLv63::m1)
       .field("m2", &LogicLv63::m2)
       .field("progress", &LogicLv63::progress)
+      .field("anger", &LogicLv63::anger)
       .check([](const LogicLv63& l, engine::SelfCheck& out) {
         if (l.isLv240) return;
         out.needs("t", l.t, "the hold ends in a win");

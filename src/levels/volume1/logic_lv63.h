@@ -21,6 +21,7 @@ class LogicLv63 : public engine::Component {
   engine::Ref<engine::GameObject> ls, ls1, ls2;  // level 294: the object that slides away and its two looks
   engine::Ref<engine::GameObject> m1, m2;        // level 294: swapped half a second into the slide
   engine::Ref<engine::Image> progress;           // optional: fills as the hold goes on, so it shows at once
+  engine::Ref<engine::GameObject> anger;         // optional: the quarrel's mark, gone once they make peace
 
   void Start() override;
   void OnDestroy() override;
