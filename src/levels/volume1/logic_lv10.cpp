@@ -1,35 +1,12 @@
 #include "levels/volume1/logic_lv10.h"
 
-#include "engine/input.h"
-
 namespace levels {
 
-void LogicLv10::Start() {
-  p1 = gameObject()->worldPosition();
-  lastAcceleration_ = engine::Input::get().acceleration();
-}
+void LogicLv10::Start() { path_.start(gameObject()); }
 
 void LogicLv10::Update(float) {
   if (end) return;
-  jiggle();
-  p2 = gameObject()->worldPosition();
-  distance += engine::Vec3::distance(p2, p1);
-  p1 = p2;
-  if (distance >= kPathToRelease) release();
-}
-
-// While the phone shakes, the object swings from one side of its resting place to the other each frame;
-// when the shaking stops it settles back where it was.
-void LogicLv10::jiggle() {
-  engine::Vec3 now = engine::Input::get().acceleration();
-  bool shaking = engine::Vec3::distance(now, lastAcceleration_) > kShakeChange;
-  lastAcceleration_ = now;
-  float target = shaking ? (jiggleOffset_ > 0 ? -kJiggle : kJiggle) : 0;
-  if (target == jiggleOffset_) return;
-  engine::Vec3 p = gameObject()->worldPosition();
-  p.x += target - jiggleOffset_;
-  gameObject()->setWorldPosition(p);
-  jiggleOffset_ = target;
+  if (path_.step(gameObject()) >= kPathToRelease) release();
 }
 
 // The picture keeps its place on screen; it simply stops riding along with the object.
