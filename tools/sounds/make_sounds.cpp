@@ -1,5 +1,5 @@
 // Synthesises the game's sound effects and its music loop into data/sounds/ as mono 22050 Hz
-// 16-bit WAV files: right.wav, wrong.wav, win.wav, music.wav and the level effects (doorbell.wav).
+// 16-bit WAV files: right.wav, wrong.wav, win.wav, music.wav and the level effects (doorbell.wav, creak.wav...).
 //
 // Build and run from the repository root:
 //   g++ -std=c++20 -O2 -o /tmp/make_sounds tools/sounds/make_sounds.cpp && /tmp/make_sounds data/sounds
@@ -210,6 +210,35 @@ Track makeGrow() {
   return track;
 }
 
+// A stuck lid straining: quick stick-slip grains of a woody knock, slowing and sagging in pitch.
+Track makeCreak() {
+  Track track(0.4, false);
+  const Voice grain = {{{1.0, 1.0, 1.0}, {2.1, 0.6, 0.5}, {3.3, 0.35, 0.3}, {5.2, 0.15, 0.2}}, 0.0008, 0.008, 0.004};
+  double at = 0.0, gap = 0.018;
+  for (int i = 0; at < 0.34; ++i) {
+    addNote(track, grain, at, 0.03, noteHz(62 - 0.12 * i), 0.6 + 0.4 * std::sin(i * 0.7));  // D4 sagging
+    at += gap;
+    gap *= 1.035;
+  }
+  normalise(track, -7.0);
+  fadeEnds(track, 0.001, 0.04);
+  return track;
+}
+
+// Leaves rustling: a soft shower of short, high, random ticks.
+Track makeRustle() {
+  Track track(0.35, false);
+  std::mt19937 random(120);
+  for (int i = 0; i < 70; ++i) {
+    const double at = 0.3 * (random() / 4294967296.0);
+    const double note = 88 + 16 * (random() / 4294967296.0);  // E6 to G#7
+    addNote(track, kSparkle, at, 0.04, noteHz(note), 0.2 + 0.3 * (random() / 4294967296.0));
+  }
+  normalise(track, -9.0);
+  fadeEnds(track, 0.01, 0.08);
+  return track;
+}
+
 struct MelodyNote {
   double beat;  // from the start of the loop
   double midi;
@@ -257,7 +286,8 @@ int main(int argc, char** argv) {
     Track track;
   } sounds[] = {{"right.wav", makeRight()}, {"wrong.wav", makeWrong()}, {"win.wav", makeWin()},
                 {"music.wav", makeMusic()}, {"doorbell.wav", makeDoorbell()},
-                {"click.wav", makeClick()}, {"grow.wav", makeGrow()}};
+                {"click.wav", makeClick()}, {"grow.wav", makeGrow()},
+                {"creak.wav", makeCreak()}, {"rustle.wav", makeRustle()}};
   for (const auto& sound : sounds) {
     const std::string path = folder + "/" + sound.name;
     if (!writeWav(path, sound.track)) {

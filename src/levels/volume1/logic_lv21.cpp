@@ -1,9 +1,11 @@
 #include "levels/volume1/logic_lv21.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input.h"
 #include "engine/tween.h"
+#include "framework/control_sound.h"
 #include "framework/outcome.h"
 
 namespace levels {
@@ -15,9 +17,17 @@ constexpr float kSameScale = 0.00001f;
 engine::Vec3 flat(engine::Vec2 p) { return {p.x, p.y, 0}; }
 bool began(const engine::Touch& t) { return t.phase == engine::TouchPhase::Began; }
 bool moved(const engine::Touch& t) { return t.phase == engine::TouchPhase::Moved; }
+bool down(const engine::Touch& t) { return t.phase != engine::TouchPhase::Ended; }
+constexpr float kPi = 3.14159265f;
+constexpr float kLidWiggleSeconds = 0.36f;
+constexpr float kLidWiggleDegrees = 7;
+constexpr float kLidSettleSeconds = 0.15f;
 }  // namespace
 
-void LogicLv21::Start() { mapInitScale = gameObject()->localScale; }
+void LogicLv21::Start() {
+  mapInitScale = gameObject()->localScale;
+  if (lv98Lid) lidHome_ = lv98Lid->localPosition();
+}
 
 void LogicLv21::rememberTouches() {
   auto& in = engine::Input::get();
@@ -32,6 +42,10 @@ void LogicLv21::OnPointerDown(const engine::PointerEvent&) {
 
 void LogicLv21::Update(float) {
   auto& in = engine::Input::get();
+  if (isLv98 && lv98Hold && lv98Lid) {
+    if (!isAct) update98();
+    return;
+  }
   if (isAct || in.touchCount() < 2) return;
   engine::Touch a = in.getTouch(0), b = in.getTouch(1);
   if (began(a) || began(b)) {
@@ -140,9 +154,92 @@ void LogicLv21::fillBar69() {
   else engine::tween::custom(gameObject(), kZoomSeconds, [](float) {}).onComplete(done);
 }
 
-bool LogicLv21::touches(const engine::Touch& finger) const {
+bool LogicLv21::touches(const engine::Touch& finger) const { return touches(gameObject(), finger); }
+
+bool LogicLv21::touches(const engine::GameObject* obj, const engine::Touch& finger) const {
   engine::Vec3 at = engine::Input::screenToWorld(finger.position);
-  return gameObject()->containsWorldPoint({at.x, at.y});
+  return obj->containsWorldPoint({at.x, at.y});
+}
+
+// Level 98 as a player means it: one hand holds the jar, the other pulls the lid up off it.
+void LogicLv21::update98() {
+  const auto& fingers = engine::Input::get().touches();
+  auto byId = [&](int id) -> const engine::Touch* {
+    for (const auto& f : fingers)
+      if (f.fingerId == id && down(f)) return &f;
+    return nullptr;
+  };
+  if (pullFinger_ >= 0) {
+    const engine::Touch* puller = byId(pullFinger_);
+    const engine::Touch* holder = byId(holdFinger_);
+    if (puller && holder && touches(lv98Hold.get(), *holder)) {
+      pull98(*puller);
+      return;
+    }
+    letGo98();
+  }
+  if (fingers.size() >= 2 && down(fingers[0]) && down(fingers[1]) && (began(fingers[0]) || began(fingers[1])))
+    grip98(fingers[0], fingers[1]);
+  if (pullFinger_ >= 0) return;
+  // Tugged without the jar held, the lid only strains against the jar and creaks.
+  for (const auto& f : fingers) {
+    if (began(f) && touches(lv98Lid.get(), f)) lidFinger_ = f.fingerId;
+    if (f.fingerId == lidFinger_ && (began(f) || moved(f))) wiggleLid98();
+  }
+}
+
+// The upper finger must land on the lid while the lower one rests on the jar.
+void LogicLv21::grip98(const engine::Touch& a, const engine::Touch& b) {
+  const engine::Touch& upper = a.position.y >= b.position.y ? a : b;
+  const engine::Touch& lower = &upper == &a ? b : a;
+  if (!touches(lv98Lid.get(), upper) || !touches(lv98Hold.get(), lower)) return;
+  pullFinger_ = upper.fingerId;
+  holdFinger_ = lower.fingerId;
+  lidFinger_ = -1;
+  pullStart_ = inLidParent(upper);
+  engine::tween::killAll(lv98Lid.get());
+  wiggling_ = false;
+  lv98Lid->localEuler.z = 0;
+}
+
+// The lid rises with the pulling finger and comes off once pulled far enough, mostly straight up.
+void LogicLv21::pull98(const engine::Touch& puller) {
+  engine::Vec2 pulled = inLidParent(puller) - pullStart_;
+  float rise = std::clamp(pulled.y, 0.0f, lv98Pull);
+  lv98Lid->setLocalPosition(lidHome_ + engine::Vec3{0, rise, 0});
+  if (pulled.y < lv98Pull || pulled.y <= std::fabs(pulled.x)) return;
+  isAct = true;
+  lv98Lid->setActive(false);
+  if (lv98obj) lv98obj->setActive(true);
+  succeed();
+}
+
+// A grip let go too early: the lid settles back onto the jar.
+void LogicLv21::letGo98() {
+  pullFinger_ = holdFinger_ = -1;
+  engine::tween::moveLocal(lv98Lid.get(), lidHome_, kLidSettleSeconds);
+}
+
+void LogicLv21::wiggleLid98() {
+  if (wiggling_) return;
+  wiggling_ = true;
+  if (!lv98Creak.empty() && framework::ControlSound::instance)
+    framework::ControlSound::instance->PlayEffect(lv98Creak);
+  engine::Ref<LogicLv21> me(this);
+  engine::tween::custom(lv98Lid.get(), kLidWiggleSeconds, [me](float k) {
+    if (me) me->lv98Lid->localEuler.z = kLidWiggleDegrees * std::sin(k * 3 * kPi) * (1 - k);
+  }).ease(engine::Ease::Linear).onComplete([me] {
+    if (!me) return;
+    me->lv98Lid->localEuler.z = 0;
+    me->wiggling_ = false;
+  });
+}
+
+engine::Vec2 LogicLv21::inLidParent(const engine::Touch& finger) const {
+  engine::Vec3 at = engine::Input::screenToWorld(finger.position);
+  const engine::GameObject* parent = lv98Lid->parent();
+  if (!parent) return {at.x, at.y};
+  return parent->worldMatrix().inverse().apply({at.x, at.y});
 }
 
 // Level 69 asks for a real spread that starts on the giraffe, not a twitch of two fingers anywhere.
@@ -181,6 +278,10 @@ void LogicLv21::describe(engine::ClassBuilder<LogicLv21>& c) {
       .field("head", &LogicLv21::head).requiredWhen(&LogicLv21::isLv69)
       .field("lv69Spread", &LogicLv21::lv69Spread)
       .field("lv98obj", &LogicLv21::lv98obj).requiredWhen(&LogicLv21::isLv98)
+      .field("lv98Hold", &LogicLv21::lv98Hold)
+      .field("lv98Lid", &LogicLv21::lv98Lid)
+      .field("lv98Pull", &LogicLv21::lv98Pull)
+      .field("lv98Creak", &LogicLv21::lv98Creak)
       .field("dm101", &LogicLv21::dm101).requiredWhen(&LogicLv21::isLv101)
       .field("endp101", &LogicLv21::endp101).requiredWhen(&LogicLv21::isLv101)
       .field("g1", &LogicLv21::g1).requiredWhen(&LogicLv21::isLv157)
@@ -190,7 +291,12 @@ void LogicLv21::describe(engine::ClassBuilder<LogicLv21>& c) {
       .field("zoomDetail", &LogicLv21::zoomDetail)
       .field("t", &LogicLv21::t).requiredWhen(&LogicLv21::isNeedT)
       .field("isNeedT", &LogicLv21::isNeedT)
-      .method("ToWin", &LogicLv21::ToWin);
+      .method("ToWin", &LogicLv21::ToWin)
+      .check([](const LogicLv21& l, engine::SelfCheck& out) {
+        if (l.lv98Hold) out.needs("lv98Lid", l.lv98Lid, "lv98Hold is set: the other finger pulls the lid");
+        if (l.lv98Lid) out.needs("lv98Hold", l.lv98Hold, "lv98Lid is set: one finger must hold the jar");
+        if (l.lv98Pull <= 0) out.report("lv98Pull", "must be more than 0");
+      });
 }
 NOGGLE_COMPONENT(LogicLv21)
 

@@ -1,6 +1,8 @@
 #pragma once
 // Two fingers on the screen: spreading or pinching zooms the object, fills a bar, or counts as the answer,
 // depending on the level's mode. Without a mode flag (level 21) a spread zooms x4 and a pinch zooms back.
+#include <string>
+
 #include "engine/input.h"
 #include "engine/reflect.h"
 #include "engine/ui.h"
@@ -15,6 +17,12 @@ class LogicLv21 : public engine::Component {
   engine::Ref<engine::GameObject> head;             // level 69: moved up on success
   float lv69Spread = 0;  // level 69: how far apart the fingers must move (UI units), starting on this object
   engine::Ref<engine::GameObject> lv98obj;          // level 98: shown on success
+  // Level 98 with a hold and a lid: one finger rests on lv98Hold while the other, landing on lv98Lid, pulls it
+  // lv98Pull units (of the lid's parent) straight up; the lid follows that finger. A lid tugged without the jar
+  // held wiggles and plays lv98Creak. Without lv98Hold any upward spread on the object counts.
+  engine::Ref<engine::GameObject> lv98Hold, lv98Lid;
+  float lv98Pull = 120;
+  std::string lv98Creak;
   engine::Ref<framework::DragMove> dm101;           // level 101: the piece that snaps only while zoomed
   engine::Ref<engine::GameObject> endp101;          // level 101: where it snaps
   engine::Ref<engine::GameObject> g1, g2, d2;       // level 157: g1, g2 hidden and d2 shown on success
@@ -53,6 +61,18 @@ class LogicLv21 : public engine::Component {
   void strain69();
 
   bool touches(const engine::Touch& finger) const;
+  bool touches(const engine::GameObject* obj, const engine::Touch& finger) const;
+  void update98();
+  void grip98(const engine::Touch& a, const engine::Touch& b);
+  void pull98(const engine::Touch& puller);
+  void letGo98();
+  void wiggleLid98();
+  engine::Vec2 inLidParent(const engine::Touch& finger) const;
+  int pullFinger_ = -1, holdFinger_ = -1;  // level 98: the fingers gripping the lid and the jar, by id
+  engine::Vec2 pullStart_;                 // level 98: where the pulling finger landed, in the lid's parent
+  engine::Vec3 lidHome_;
+  int lidFinger_ = -1;                     // level 98: the finger last tugging the lid alone
+  bool wiggling_ = false;
   bool fingerOnObject_ = false;  // one of the two fingers landed on this object
   float widened_ = 0;            // pixels the two fingers moved apart since they landed
   bool straining_ = false;
