@@ -238,6 +238,21 @@ std::string Runner::expect(const std::vector<std::string>& w) {
       auto* text = obj ? obj->getComponent<engine::Text>() : nullptr;
       return text && text->text == value;
     };
+  } else if (what == "sprite" && w.size() == 4) {
+    std::string path = w[2], name = w[3];
+    holds = [this, path, name] {
+      auto* obj = object(path);
+      auto* image = obj ? obj->getComponent<engine::Image>() : nullptr;
+      return image && image->sprite.name == name;
+    };
+  } else if (what == "fill" && w.size() == 4) {
+    std::string path = w[2];
+    float amount = realNumber(w[3]);
+    holds = [this, path, amount] {
+      auto* obj = object(path);
+      auto* image = obj ? obj->getComponent<engine::Image>() : nullptr;
+      return image && std::fabs(image->fillAmount - amount) < 0.01f;
+    };
   } else if (what == "time" && w.size() == 3 && (w[2] == "stopped" || w[2] == "running")) {
     bool stopped = w[2] == "stopped";
     holds = [stopped] { return (engine::World::get().timeScale() == 0) == stopped; };
