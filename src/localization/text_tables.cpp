@@ -37,7 +37,7 @@ std::vector<std::vector<std::string>> spanishTable() {
       {"saltar"},
       {"Enciende todas las bombillas."},
       {"escapar"},
-      {"empezar"},
+      {"Empezar"},
       {"luchar"},
       {"nada de nada", "un elfo", "el sol", "un caldero de oro"},
       {"entrar"},
