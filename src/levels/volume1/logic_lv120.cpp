@@ -18,7 +18,7 @@ void LogicLv120::Update(float) {
   }
   if (!target) return;
   disdance = engine::Vec3::distance(gameObject()->worldPosition(), target->worldPosition());
-  inside = disdance < kNear;
+  inside = disdance < catchDistance;
   show(inside ? wolfFaceSprite : shipSprite);
 }
 
@@ -43,8 +43,12 @@ void LogicLv120::describe(engine::ClassBuilder<LogicLv120>& c) {
       .field("shipSprite", &LogicLv120::shipSprite).required()
       .field("t", &LogicLv120::t).required()
       .field("f", &LogicLv120::f).required()
+      .field("catchDistance", &LogicLv120::catchDistance)
       .method("btn", &LogicLv120::btn)
-      .method("ToWin", &LogicLv120::ToWin);
+      .method("ToWin", &LogicLv120::ToWin)
+      .check([](const LogicLv120& l, engine::SelfCheck& out) {
+        if (l.catchDistance <= 0) out.report("catchDistance", "must be more than 0");
+      });
 }
 NOGGLE_COMPONENT(LogicLv120)
 

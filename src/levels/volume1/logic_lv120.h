@@ -1,6 +1,6 @@
 #pragma once
 // Level 120: the object (moved by a drag logic of the template) shows one picture while it is away from its goal
-// and another while it lies within 1 world unit of it; the level's button wins only while it is there, and
+// and another while it lies within catchDistance of it; the level's button wins only while it is there, and
 // otherwise gives the failure feedback without a restart. After the win the final picture stays.
 #include "engine/reflect.h"
 #include "engine/sprite.h"
@@ -17,7 +17,7 @@ class LogicLv120 : public engine::Component {
   engine::SpriteRef shipSprite;            // away from the goal
   engine::Ref<engine::GameObject> t, f;
 
-  static constexpr float kNear = 1;  // world units
+  float catchDistance = 1;  // world units from the goal within which the picture shows it
 
   void Update(float dt) override;
   void btn();
