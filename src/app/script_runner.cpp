@@ -339,6 +339,24 @@ std::string Runner::run(const std::vector<std::string>& w, const std::string& li
     frames(2);
     return "";
   }
+  if (cmd == "drag2" && needs(4) && w[2] == "to") {
+    if (!point(w[1], a, why) || !point(w[3], b, why)) return why;
+    Vec2 beside{150.0f * engine::World::get().screenWidth() / 1080.0f, 0};  // the second finger, a finger's width right
+    in.fingerDown(0, a);
+    in.fingerDown(1, a + beside);
+    frames(1);
+    int steps = std::max(1, static_cast<int>(std::lround((w.size() > 4 ? duration(w[4]) : 0.5f) / engine::App::kFixedStep)));
+    for (int i = 1; i <= steps; ++i) {
+      Vec2 at = a + (b - a) * (static_cast<float>(i) / steps);
+      in.fingerMove(0, at);
+      in.fingerMove(1, at + beside);
+      frames(1);
+    }
+    in.fingerUp(0);
+    in.fingerUp(1);
+    frames(2);
+    return "";
+  }
   if (cmd == "hold" && needs(3)) {
     if (!point(w[1], a, why)) return why;
     in.fingerDown(0, a);
