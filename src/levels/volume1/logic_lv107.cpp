@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/input.h"
+#include "engine/tween.h"
 #include "framework/outcome.h"
 
 namespace levels {
@@ -11,6 +12,8 @@ namespace {
 constexpr float kUnitsPerPixel = 0.003f;  // world units the hand moves per pixel of finger
 constexpr float kLampShare = 20.0f;       // the lamp sinks a twentieth of the hand's way
 constexpr float kHandGoal = 1200.0f;      // local x of the hand when it is done
+constexpr float kFlickerSeconds = 0.3f;
+constexpr float kPi = 3.14159265f;
 }  // namespace
 
 void LogicLv107::Update(float) {
@@ -25,7 +28,26 @@ void LogicLv107::Update(float) {
   if (finger.phase != engine::TouchPhase::Moved) return;
   float dx = finger.position.x - oldPosition.x, dy = finger.position.y - oldPosition.y;
   oldPosition = finger.position;
+  if (dx != 0 || dy != 0) flicker();
   if (dx > 0 && std::fabs(dx) > std::fabs(dy)) push(dx);
+}
+
+void LogicLv107::flicker() {
+  if (end_ || flickering_ || !deng) return;
+  flickering_ = true;
+  engine::GameObject* flame = deng->gameObject();
+  flameScale_ = flame->localScale;
+  engine::Ref<LogicLv107> me(this);
+  engine::tween::custom(flame, kFlickerSeconds, [me](float k) {
+    if (!me) return;
+    float sway = std::sin(k * 4 * kPi) * (1 - k);
+    engine::Vec3 base = me->flameScale_;
+    me->deng->gameObject()->localScale = {base.x * (1 + 0.15f * sway), base.y * (1 - 0.12f * sway), base.z};
+  }).ease(engine::Ease::Linear).onComplete([me] {
+    if (!me) return;
+    me->deng->gameObject()->localScale = me->flameScale_;
+    me->flickering_ = false;
+  });
 }
 
 void LogicLv107::push(float dx) {
@@ -53,6 +75,7 @@ void LogicLv107::describe(engine::ClassBuilder<LogicLv107>& c) {
       .required()
       .field("t", &LogicLv107::t)
       .required()
+      .method("flicker", &LogicLv107::flicker)
       .method("ToWin", &LogicLv107::ToWin);
 }
 NOGGLE_COMPONENT(LogicLv107)

@@ -31,7 +31,10 @@ void LogicLv34::BtnLv118() {
   int offCount = 0, off = 0;
   for (int k = 1; k <= 3; ++k)
     if (!lit(k)) ++offCount, off = k;
-  if (offCount != 1) return;
+  if (offCount != 1) {
+    framework::outcome::playWrong();  // with no single bulb to complete, the button cannot help
+    return;
+  }
   setLight(off, true);
   framework::outcome::succeed(*this, t.get());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Three switches and three lights: each switch leaves exactly one light off (switch 1 light 3, switch 2
 // light 1, switch 3 light 2). Level 34 lets a bulb be taken out only while its light is the one that is off
-// (LogicLv34Drag); level 118's button completes the lights when exactly one is off.
+// (LogicLv34Drag); level 118's button completes the lights when exactly one is off, and buzzes otherwise.
 #include "engine/reflect.h"
 #include "engine/sprite.h"
 #include "engine/ui.h"

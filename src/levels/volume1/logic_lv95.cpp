@@ -35,8 +35,9 @@ void LogicLv95::OKBtn() {
     framework::outcome::succeed(*this, _true.get(), 0.8f, &LogicLv95::Win);
     return;
   }
-  // A wrong answer is only marked: no sound, and the keypad is back half a second later.
+  // A wrong answer is only marked and shaken off: no sound, and the keypad is back half a second later.
   framework::outcome::replayMark(_false.get());
+  if (shakeOnWrong) shakeOnWrong->ShakeAct();
   framework::outcome::showShield();
   framework::outcome::markRetry();
   Invoke(&LogicLv95::waitForClear, kClearDelay);
@@ -60,6 +61,7 @@ void LogicLv95::describe(engine::ClassBuilder<LogicLv95>& c) {
       .required()
       .field("_false", &LogicLv95::_false)
       .required()
+      .field("shakeOnWrong", &LogicLv95::shakeOnWrong)
       .method("NumBtn", &LogicLv95::NumBtn)
       .method("hideBtn", &LogicLv95::hideBtn)
       .method("Clear", &LogicLv95::Clear)

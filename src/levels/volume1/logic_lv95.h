@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/reflect.h"
+#include "framework/motion/shake.h"
 #include "engine/ui.h"
 
 namespace levels {
@@ -16,6 +17,7 @@ class LogicLv95 : public engine::Component {
   engine::Ref<engine::Text> i;                      // the typed field
   std::string answer;
   engine::Ref<engine::GameObject> _true, _false;
+  engine::Ref<framework::Shake> shakeOnWrong;  // shaken "no" on a wrong answer, which makes no sound
 
   void NumBtn(int a);
   void hideBtn(engine::GameObject* g);

@@ -30,13 +30,22 @@ void LogicLv96::btn(int index) {
 
 void LogicLv96::Update(float dt) {
   if (end) return;
+  bool ranOut = false;
   for (int k = 0; k < kButtons; ++k) {
     if (!bs[k]) continue;
     countsFor[k] -= dt;
     if (countsFor[k] > 0) continue;
     bs[k] = false;
     setGlow(k, false);
+    ranOut = true;
   }
+  if (ranOut && std::none_of(bs.begin(), bs.end(), [](bool b) { return b; })) lapsed();
+}
+
+// The one press is spent on too little: nothing is granted.
+void LogicLv96::lapsed() {
+  if (lapse) lapse->ShakeAct();
+  framework::outcome::playWrong();
 }
 
 void LogicLv96::ToWin() { framework::outcome::reportWin(); }
@@ -45,6 +54,7 @@ void LogicLv96::describe(engine::ClassBuilder<LogicLv96>& c) {
   c.field("ts", &LogicLv96::ts)
       .required()
       .field("glows", &LogicLv96::glows)
+      .field("lapse", &LogicLv96::lapse)
       .method("btn", &LogicLv96::btn)
       .method("ToWin", &LogicLv96::ToWin);
 }
