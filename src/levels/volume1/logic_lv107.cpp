@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/input.h"
 #include "engine/tween.h"
 #include "framework/outcome.h"
 
@@ -10,7 +9,6 @@ namespace levels {
 
 namespace {
 constexpr float kUnitsPerPixel = 0.003f;  // world units the hand moves per pixel of finger
-constexpr float kLampShare = 20.0f;       // the lamp sinks a twentieth of the hand's way
 constexpr float kHandGoal = 1200.0f;      // local x of the hand when it is done
 constexpr float kFlickerSeconds = 0.3f;
 constexpr float kPi = 3.14159265f;
@@ -18,18 +16,9 @@ constexpr float kPi = 3.14159265f;
 
 void LogicLv107::Update(float) {
   if (end_ || !ha) return;
-  auto& in = engine::Input::get();
-  if (in.touchCount() != 1) return;
-  engine::Touch finger = in.getTouch(0);
-  if (finger.phase == engine::TouchPhase::Began) {
-    oldPosition = finger.position;
-    return;
-  }
-  if (finger.phase != engine::TouchPhase::Moved) return;
-  float dx = finger.position.x - oldPosition.x, dy = finger.position.y - oldPosition.y;
-  oldPosition = finger.position;
-  if (dx != 0 || dy != 0) flicker();
-  if (dx > 0 && std::fabs(dx) > std::fabs(dy)) push(dx);
+  engine::Vec2 move = sweep_.read();
+  if (move.x != 0 || move.y != 0) flicker();
+  if (float dx = RightwardSweep::rightward(move); dx > 0) push(dx);
 }
 
 void LogicLv107::flicker() {
@@ -51,13 +40,7 @@ void LogicLv107::flicker() {
 }
 
 void LogicLv107::push(float dx) {
-  engine::Vec3 hand = ha->worldPosition();
-  ha->setWorldPosition({hand.x + dx * kUnitsPerPixel, hand.y, hand.z});
-  if (deng) {
-    engine::GameObject* lamp = deng->gameObject();
-    engine::Vec3 at = lamp->worldPosition();
-    lamp->setWorldPosition({at.x, at.y - dx / kLampShare * kUnitsPerPixel, at.z});
-  }
+  RightwardSweep::push(ha.get(), deng ? deng->gameObject() : nullptr, dx, kUnitsPerPixel);
   if (ha->localPosition().x < kHandGoal) return;
   end_ = true;
   if (deng && mie) deng->setSprite(mie);

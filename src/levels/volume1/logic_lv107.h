@@ -5,6 +5,7 @@
 // flame flutter.
 #include "engine/reflect.h"
 #include "engine/ui.h"
+#include "levels/volume1/rightward_sweep.h"
 
 namespace levels {
 
@@ -22,7 +23,7 @@ class LogicLv107 : public engine::Component {
 
  private:
   void push(float dx);
-  engine::Vec2 oldPosition;
+  RightwardSweep sweep_;
   bool end_ = false;
   bool flickering_ = false;
   engine::Vec3 flameScale_;
