@@ -1,0 +1,30 @@
+#pragma once
+// A chase: two runners head along their paths for 5 s. The shovel digs a hole in the front runner's way and
+// lets the level's drag cover it; if the covered hole is waiting when he gets there, he drops into it.
+#include "engine/reflect.h"
+#include "framework/drag_move.h"
+
+namespace levels {
+
+class LogicLv136 : public framework::DragMoveDropListener {
+ public:
+  engine::Ref<framework::DragMove> dm;   // what covers the hole
+  engine::Ref<engine::GameObject> caoEndp;  // where the cover goes once there is a hole
+  engine::Ref<engine::GameObject> dong;     // the hole
+  engine::Ref<engine::GameObject> jc, xt;   // the chaser and the one chased
+  engine::Ref<engine::GameObject> jcEndp, xtEndp;
+  engine::Ref<engine::GameObject> t, f;
+
+  void Start() override;
+  void TieQiao();
+  void ToWin();
+  void ToLose();
+  static void describe(engine::ClassBuilder<LogicLv136>& c);
+
+ private:
+  void onDrop() override;
+  void arrived();
+  bool done = false;
+};
+
+}  // namespace levels
