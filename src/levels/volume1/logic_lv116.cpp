@@ -26,26 +26,12 @@ engine::Vec3 flat(engine::Vec2 v) { return {v.x, v.y, 0}; }
 }  // namespace
 
 void LogicLv116::Start() {
-  dog = engine::Ref<engine::Image>(gameObject()->getComponent<engine::Image>());
+  findDog();
   q = gameObject()->localEuler;
   mapInitScale = gameObject()->localScale;
 }
 
 engine::Rigidbody2D* LogicLv116::body() const { return gameObject()->getComponent<engine::Rigidbody2D>(); }
-
-void LogicLv116::hold(bool& button, bool down) {
-  if (!win) button = down;
-}
-
-void LogicLv116::look(const engine::SpriteRef& sprite) {
-  if (dog) dog->setSprite(sprite);
-}
-
-void LogicLv116::face(float yDegrees) {
-  engine::GameObject* self = gameObject();
-  if (self->localEuler.y == yDegrees) return;
-  engine::tween::rotateLocal(self, {self->localEuler.x, yDegrees, self->localEuler.z}, 0.01f);
-}
 
 void LogicLv116::Update(float dt) {
   if (win) return;
@@ -76,17 +62,9 @@ void LogicLv116::walk(float dt) {
   engine::GameObject* self = gameObject();
   engine::Vec3 at = self->localPosition();
   float step = kWalkSpeed * (isBiger ? 2 : 1) * dt;
-  if (l && at.x > kLeftEnd) {
-    self->setLocalPosition({at.x - step, at.y, at.z});
-    face(180);
-  } else if (r && at.x < kRightEnd) {
-    self->setLocalPosition({at.x + step, at.y, at.z});
-    face(0);
-  } else {
-    self->localEuler = q;
-    return;
-  }
-  if (!j) look(dog2);
+  if (l && at.x > kLeftEnd) walkLeft(step);
+  else if (r && at.x < kRightEnd) walkRight(step);
+  else self->localEuler = q;
 }
 
 void LogicLv116::fall() {
@@ -138,15 +116,8 @@ bool LogicLv116::standsOnGround() const {
 void LogicLv116::Jump() {
   if (win || j || end || !standsOnGround()) return;
   if (auto* b = body()) b->setBodyType(engine::BodyType::Static);
-  j = true;
-  look(dog2);
-  engine::GameObject* self = gameObject();
-  float height = isBiger ? kJumpHeightDoubled : kJumpHeight;
-  float seconds = isBiger ? kJumpSecondsDoubled : kJumpSeconds;
-  engine::Ref<LogicLv116> me(this);
-  engine::tween::moveLocalY(self, self->localPosition().y + height, seconds).onComplete([me] {
-    if (me) me->riseEnded();
-  });
+  rise(isBiger ? kJumpHeightDoubled : kJumpHeight, isBiger ? kJumpSecondsDoubled : kJumpSeconds,
+       &LogicLv116::riseEnded);
 }
 
 void LogicLv116::riseEnded() {
@@ -158,16 +129,10 @@ void LogicLv116::ToWin() { outcome::reportWin(); }
 void LogicLv116::ToLose() { outcome::reloadLevel(); }
 
 void LogicLv116::describe(engine::ClassBuilder<LogicLv116>& c) {
-  c.field("dog1", &LogicLv116::dog1).required()
-      .field("dog2", &LogicLv116::dog2).required()
-      .field("t", &LogicLv116::t).required()
+  describeControls(c);
+  c.field("t", &LogicLv116::t).required()
       .field("f", &LogicLv116::f).required()
       .field("grow", &LogicLv116::grow)
-      .method("LD", &LogicLv116::LD)
-      .method("LU", &LogicLv116::LU)
-      .method("RD", &LogicLv116::RD)
-      .method("RU", &LogicLv116::RU)
-      .method("Jump", &LogicLv116::Jump)
       .method("ToWin", &LogicLv116::ToWin)
       .method("ToLose", &LogicLv116::ToLose);
 }

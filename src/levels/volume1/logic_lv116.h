@@ -7,6 +7,7 @@
 
 #include "engine/reflect.h"
 #include "engine/ui.h"
+#include "levels/volume1/walker.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -14,18 +15,14 @@ class Rigidbody2D;
 
 namespace levels {
 
-class LogicLv116 : public engine::Component {
+class LogicLv116 : public engine::Component, public Walker<LogicLv116> {
  public:
-  engine::SpriteRef dog1, dog2;  // standing; walking and jumping
   engine::Ref<engine::GameObject> t, f;
   std::string grow;  // sound effect heard as the puppy grows
 
+  LogicLv116() : Walker(false) {}
   void Start() override;
   void Update(float dt) override;
-  void LD() { hold(l, true); }
-  void LU() { hold(l, false); }
-  void RD() { hold(r, true); }
-  void RU() { hold(r, false); }
   void Jump();
   void ToWin();
   void ToLose();
@@ -33,9 +30,6 @@ class LogicLv116 : public engine::Component {
 
  private:
   enum class Gesture { None, Spread, Pinch };
-  void hold(bool& button, bool down);
-  void look(const engine::SpriteRef& sprite);
-  void face(float yDegrees);
   void walk(float dt);
   void fall();
   bool standsOnGround() const;
@@ -43,11 +37,6 @@ class LogicLv116 : public engine::Component {
   void zoom(float scale, bool doubled);
   void riseEnded();
   engine::Rigidbody2D* body() const;
-  engine::Ref<engine::Image> dog;
-  bool l = false, r = false;  // buttons held
-  bool j = false;             // jumping
-  bool end = false;           // fallen in
-  bool win = false;
   engine::Vec3 q;             // rotation at start
   engine::Vec3 mapInitScale;  // local scale at start
   bool isAct = false;         // a zoom runs

@@ -5,21 +5,18 @@
 #include "engine/reflect.h"
 #include "engine/ui.h"
 #include "framework/drag_move.h"
+#include "levels/volume1/walker.h"
 
 namespace levels {
 
-class LogicLv61Dog : public framework::DragMoveDropListener {
+class LogicLv61Dog : public framework::DragMoveDropListener, public Walker<LogicLv61Dog> {
  public:
-  engine::SpriteRef dog1, dog2;  // standing; walking and jumping
   engine::Ref<engine::GameObject> tru, fal;
   engine::Ref<framework::DragMove> dm;  // the cover's drag
 
+  LogicLv61Dog() : Walker(true) {}
   void Start() override;
   void Update(float dt) override;
-  void LD() { hold(l, true); }
-  void LU() { hold(l, false); }
-  void RD() { hold(r, true); }
-  void RU() { hold(r, false); }
   void Jump();
   void ToWin();
   void ToLose();
@@ -27,17 +24,11 @@ class LogicLv61Dog : public framework::DragMoveDropListener {
 
  private:
   void onDrop() override;
-  void hold(bool& button, bool down);
-  void look(const engine::SpriteRef& sprite);
-  void face(float yDegrees);
   bool overUncoveredGap() const;
   void fall();
-  engine::Ref<engine::Image> dog;
-  bool l = false, r = false;  // buttons held
-  bool t = false;             // the gap is covered
-  bool j = false;             // jumping
-  bool end = false;           // falling
-  bool win = false;
+  void land();
+  void landed();
+  bool t = false;  // the gap is covered
 };
 
 }  // namespace levels
