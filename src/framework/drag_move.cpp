@@ -88,12 +88,6 @@ void DragMove::markSpot(int entry) {
   for (size_t k = 0; k < spots.size(); ++k) spots[k] = static_cast<int>(k) == entry;
 }
 
-void DragMove::sendBack() {
-  if (!isNeedMoveToOri) return;
-  glideBack(kGlideSeconds);
-  backFeedback();
-}
-
 void DragMove::settle() {
   if (isLv73) {
     lv73 = true;

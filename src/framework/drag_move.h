@@ -47,7 +47,6 @@ class DragMove : public DragLogic {
 
  private:
   void judgeDrop();
-  void sendBack();
   void settle();
   void markSpot(int entry);
   engine::Task backUnlessLv36Solved();

@@ -14,6 +14,7 @@ namespace {
 
 // Several goals start from this distance, so a drop with no goal to try counts as far away.
 constexpr float kNoGoalTried = 100;
+constexpr float kGlideBackSeconds = 0.5f;
 
 }  // namespace
 
@@ -109,6 +110,24 @@ void DragLogic::markMovedToEnd() {
   if (ClickToPassLogic::Instance) ClickToPassLogic::Instance->movedToEnd = true;
 }
 
+void DragLogic::judgeRelease() {
+  scheduleEnableButton();
+  if (!endP && !isNeedMoreEndP) {
+    sendBack();
+    markMovedToEnd();
+    return;
+  }
+  Reach reach = measure();
+  if (onGoal(reach)) accept(reach);
+  else missed();
+}
+
+void DragLogic::sendBack() {
+  if (!isNeedMoveToOri) return;
+  glideBack(kGlideBackSeconds);
+  backFeedback();
+}
+
 void DragLogic::win() { outcome::succeed(*this, isNeedTru ? tru.get() : nullptr); }
 
 void DragLogic::backFeedback() {
@@ -158,18 +177,15 @@ void DragMoveBase::release() {
   isDrag = false;
   outcome::showShield();  // stays up while the object glides
   haveMoved = true;
-  scheduleEnableButton();
-  if (!endP && !isNeedMoreEndP) {
-    sendBack();
-    markMovedToEnd();
-    return;
-  }
-  Reach reach = measure();
-  if (!onGoal(reach)) {
-    outcome::markRetry();
-    sendBack();
-    return;
-  }
+  judgeRelease();
+}
+
+void DragMoveBase::missed() {
+  outcome::markRetry();
+  sendBack();
+}
+
+void DragMoveBase::accept(const Reach&) {
   if (ifDoNotMoveToEnd) {
     acceptWhereItLies();
     return;

@@ -66,6 +66,12 @@ class DragLogic : public engine::Component {
   // Whether entry i of endPs may take this drop (a slot another piece took may not).
   virtual bool entryOpen(size_t) const { return true; }
   bool onGoal(const Reach& r) const { return r.distance <= maxDisdance && endP; }
+  // A drop judged against the goals: the object can be touched again shortly; with no goal at all it is sent
+  // back and still counts as placed for the go button; off the goal it is missed; on it, accept() decides.
+  void judgeRelease();
+  virtual void sendBack();  // glides back to where it started, with the failure feedback where asked
+  virtual void missed() { sendBack(); }
+  virtual void accept(const Reach&) {}
 
   void takeHold(const engine::PointerEvent& e);
   void follow(const engine::PointerEvent& e);
@@ -129,9 +135,11 @@ class DragMoveBase : public DragLogic {
   void release() override;
 
  private:
+  void sendBack() override;
+  void missed() override;
+  void accept(const Reach& reach) override;
   bool heldBackByTwoFingers() const;
   void keepInBox();
-  void sendBack();
   void acceptWhereItLies();
   void acceptWithoutGlide();
   void settle();

@@ -21,24 +21,7 @@ void LogicLv86Drag::dragTo(const engine::PointerEvent& e) {
   setHitTestable(false);
 }
 
-void LogicLv86Drag::sendBack() {
-  if (!isNeedMoveToOri) return;
-  glideBack(kGlideSeconds);
-  backFeedback();
-}
-
-void LogicLv86Drag::release() {
-  scheduleEnableButton();
-  if (!endP && !isNeedMoreEndP) {
-    sendBack();
-    markMovedToEnd();
-    return;
-  }
-  Reach reach = measure();
-  if (!onGoal(reach)) {
-    sendBack();
-    return;
-  }
+void LogicLv86Drag::accept(const Reach& reach) {
   if (reach.entry >= 0 && static_cast<size_t>(reach.entry) < bs86.size()) bs86[reach.entry] = true;
   if (ifDoNotMoveToEnd) {
     markMovedToEnd();

@@ -19,11 +19,11 @@ class LogicLv86Drag : public framework::DragLogic {
  protected:
   void press(const engine::PointerEvent& e) override { takeHold(e); }
   void dragTo(const engine::PointerEvent& e) override;
-  void release() override;
+  void release() override { judgeRelease(); }
+  void accept(const Reach& reach) override;
   bool entryOpen(size_t i) const override { return i >= bs86.size() || !bs86[i]; }
 
  private:
-  void sendBack();
   void settle();
   bool end = false;
 };
