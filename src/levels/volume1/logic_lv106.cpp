@@ -29,16 +29,10 @@ void LogicLv106::Update(float) {
     return;
   }
   if (b || (isLv291 && (!over1 || over2))) return;
-  engine::Touch finger = in.getTouch(0);
-  if (finger.phase == engine::TouchPhase::Began) {
-    oldPosition = finger.position;
-    return;
-  }
-  if (finger.phase != engine::TouchPhase::Moved) return;
-  float dx = finger.position.x - oldPosition.x, dy = finger.position.y - oldPosition.y;
-  oldPosition = finger.position;
-  float length = std::hypot(dx, dy);
-  if (length > 0 && std::fabs(dx) > std::fabs(dy)) sidewaysMove(dx, length);
+  std::optional<engine::Vec2> step = finger_.move();
+  if (!step) return;
+  float length = std::hypot(step->x, step->y);
+  if (length > 0 && std::fabs(step->x) > std::fabs(step->y)) sidewaysMove(step->x, length);
 }
 
 void LogicLv106::sidewaysMove(float dx, float length) {

@@ -7,6 +7,7 @@
 
 #include "engine/reflect.h"
 #include "engine/ui.h"
+#include "levels/volume1/finger_track.h"
 
 namespace levels {
 
@@ -38,7 +39,7 @@ class LogicLv106 : public engine::Component {
   float fl291 = 0;
   bool over1 = false, over2 = false;
   bool fan = false;  // the back is showing
-  engine::Vec2 oldPosition;
+  FingerTrack finger_;
   engine::Vec3 restScale_{1, 1, 1};
 };
 

@@ -1,6 +1,5 @@
 #include "levels/volume1/logic_lv108.h"
 
-#include "engine/input.h"
 #include "engine/object.h"
 #include "engine/tween.h"
 #include "framework/outcome.h"
@@ -20,17 +19,9 @@ constexpr float kWalkSeconds = 3;
 
 void LogicLv108::Update(float) {
   if (end_ || !ha) return;
-  auto& in = engine::Input::get();
-  if (in.touchCount() != 1 || (isLv134 && pieceMoving)) return;
-  engine::Touch finger = in.getTouch(0);
-  if (finger.phase == engine::TouchPhase::Began) {
-    oldPosition = finger.position;
-    return;
-  }
-  if (finger.phase != engine::TouchPhase::Moved) return;
-  float dx = finger.position.x - oldPosition.x, dy = finger.position.y - oldPosition.y;
-  oldPosition = finger.position;
-  if (dx != 0 || dy != 0) pan(dx);
+  if (isLv134 && pieceMoving) return;
+  std::optional<engine::Vec2> step = finger_.move();
+  if (step && (step->x != 0 || step->y != 0)) pan(step->x);
 }
 
 // The ends are tested before the move, so one frame may carry the scene a little past them.

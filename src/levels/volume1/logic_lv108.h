@@ -5,6 +5,7 @@
 // water win only in an order that has the cup under the tap before the water runs.
 #include "engine/reflect.h"
 #include "engine/ui.h"
+#include "levels/volume1/finger_track.h"
 
 namespace levels {
 
@@ -39,7 +40,7 @@ class LogicLv108 : public engine::Component {
   bool b283 = false;  // the double-tap window is open
   bool isWaterIn = false, isCupIn = false;
   bool end_ = false;
-  engine::Vec2 oldPosition;
+  FingerTrack finger_;
 };
 
 }  // namespace levels
