@@ -79,7 +79,9 @@ void LogicLv126::secondDrop() {
     finish();
     return;
   }
-  engine::tween::moveWorld(wk3.get(), wk3endp->worldPosition(), kSlide).onComplete([this] { finish(); });
+  engine::tween::moveWorld(wk3.get(), wk3endp->worldPosition(), kSlide).onComplete([self = engine::Ref<LogicLv126>(this)] {
+    if (self) self->finish();
+  });
 }
 
 void LogicLv126::finish() {
