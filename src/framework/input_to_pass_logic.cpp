@@ -19,6 +19,7 @@ namespace {
 constexpr float kWinDelay = 0.8f;
 constexpr float kLongWinDelay = 2.0f;
 constexpr float kWrongPause = 0.5f;
+constexpr const char* kStockPlaceholder = "Enter";  // what the templates' answer fields carry
 constexpr float kBlinkStep = 0.55f;
 constexpr int kBlinkSteps = 999999;
 constexpr int kCounterLimit = 10000;
@@ -108,9 +109,11 @@ void InputToPassLogic::Start() {
   if (localization::isSpanish()) {
     useEnglish = false;
     useSpanish = true;
-    auto* placeholder = input->placeholder ? input->placeholder->getComponent<engine::Text>() : nullptr;
-    if (placeholder && placeholder->text == "Enter") placeholder->text = "Respuesta";
   }
+  // The answer fields' stock placeholder is named for what goes in it, in the player's language.
+  auto* placeholder = input->placeholder ? input->placeholder->getComponent<engine::Text>() : nullptr;
+  if (placeholder && placeholder->text == kStockPlaceholder)
+    placeholder->text = localization::isSpanish() ? "Respuesta" : "Answer";
   if (!oriString.empty()) setEntry(oriString);
   engine::Ref<InputToPassLogic> self(this);
   input->valueChangedListeners.push_back([self](const std::string& text) {
@@ -304,8 +307,10 @@ void InputToPassLogic::acceptAnswer(bool lowerCaseMatch) {
   outcome::succeed(*this, _true.get(), delay, &InputToPassLogic::Win);
 }
 
-// A wrong entry without restart: the screen stands still for a moment, then the player tries again.
+// A wrong entry without restart: the field shakes its head (without a sound), the screen stands still for a
+// moment, then the player tries again.
 void InputToPassLogic::pauseAfterWrong() {
+  outcome::shakeNo(input ? input->gameObject() : nullptr);
   outcome::showShield();
   Invoke(&InputToPassLogic::waitForClear, kWrongPause);
   outcome::markRetry();

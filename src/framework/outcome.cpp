@@ -1,8 +1,11 @@
 #include "framework/outcome.h"
 
+#include <cmath>
+
 #include "core/game_sence_ctr.h"
 #include "core/game_sence_view_ctr.h"
 #include "core/game_state.h"
+#include "engine/tween.h"
 #include "framework/control_sound.h"
 
 namespace framework::outcome {
@@ -35,6 +38,18 @@ void replayMark(engine::GameObject* mark) {
   if (!mark) return;
   mark->setActive(false);
   mark->setActive(true);
+}
+
+void shakeNo(engine::GameObject* obj) {
+  if (!obj) return;
+  constexpr float kSeconds = 0.35f, kUnits = 18, kTurns = 3, kPi = 3.14159265f;
+  engine::Vec3 home = obj->localPosition();
+  engine::Ref<engine::GameObject> target(obj);
+  engine::tween::custom(obj, kSeconds, [target, home](float k) {
+    if (target) target->setLocalPosition(home + engine::Vec3{kUnits * std::sin(k * kTurns * 2 * kPi) * (1 - k), 0, 0});
+  }).ease(engine::Ease::Linear).onComplete([target, home] {
+    if (target) target->setLocalPosition(home);
+  });
 }
 
 void showSuccess(engine::GameObject* mark) {

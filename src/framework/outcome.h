@@ -13,6 +13,8 @@ void vibrateIfAllowed();
 void markRetry();  // the player has failed on this level at least once
 // Deactivates and at once reactivates a mark so its appear animation starts over.
 void replayMark(engine::GameObject* mark);
+// A quick sideways shake of an object, a silent "no" (0.35 s, back where it was).
+void shakeNo(engine::GameObject* obj);
 // The success mark on and the shield up.
 void showSuccess(engine::GameObject* mark);
 

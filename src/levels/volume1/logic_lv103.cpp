@@ -1,6 +1,7 @@
 #include "levels/volume1/logic_lv103.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/object.h"
 #include "engine/tween.h"
@@ -24,8 +25,10 @@ void LogicLv103::Start() {
 
 void LogicLv103::press(const engine::PointerEvent& e) {
   if (end) return;
+  int from = sideNow;
   if (sideNow == 0 || sideNow == 1) lr[sideNow] -= g;
   sideNow = kOff;
+  restack(from);
   tilt(false);
   engine::tween::killAll(gameObject());
   if (lv) gameObject()->setParent(lv.get(), true);
@@ -59,15 +62,35 @@ void LogicLv103::release() {
   else tilt(true);
 }
 
-// The weight sets down on the pan where it was dropped, within the pan's width, then the beam answers.
+// The weight sets down on the pan where it was dropped, within the pan's width, on top of any weights already
+// there; then the beam answers.
 void LogicLv103::settleOnPan() {
-  engine::GameObject* self = gameObject();
-  engine::Vec3 goal = endP->localPosition();
-  engine::Vec3 at = self->localPosition();
-  engine::Vec3 to{std::clamp(at.x, goal.x - kPanHalfWidth, goal.x + kPanHalfWidth), goal.y, at.z};
-  engine::tween::moveLocal(self, to, kGlideSeconds).onComplete([me = engine::Ref<LogicLv103>(this)] {
-    if (me) me->tilt(true);
-  });
+  landedAt_ = ++landings_;
+  restack(sideNow);
+}
+
+// The weights on a pan stand in a pile in the order they came down, so every label stays in sight.
+void LogicLv103::restack(int side) {
+  if (!tp || (side != 0 && side != 1)) return;
+  engine::GameObject* pan = side < static_cast<int>(endPs.size()) && endPs[side] ? endPs[side].get() : endP.get();
+  if (!pan) return;
+  std::vector<LogicLv103*> pile;
+  for (auto& child : tp->children())
+    if (auto* w = child->getComponent<LogicLv103>(); w && w->sideNow == side) pile.push_back(w);
+  std::sort(pile.begin(), pile.end(), [](auto* a, auto* b) { return a->landedAt_ < b->landedAt_; });
+  engine::Vec3 goal = pan->localPosition();
+  float y = goal.y;
+  for (LogicLv103* w : pile) {
+    engine::GameObject* obj = w->gameObject();
+    engine::Vec3 at = obj->localPosition();
+    engine::Vec3 to{std::clamp(at.x, goal.x - kPanHalfWidth, goal.x + kPanHalfWidth), y, at.z};
+    y += obj->rectSize().y;
+    if (w != this && at == to) continue;
+    auto glide = engine::tween::moveLocal(obj, to, kGlideSeconds);
+    if (w == this) glide.onComplete([me = engine::Ref<LogicLv103>(this)] {
+      if (me) me->tilt(true);
+    });
+  }
 }
 
 void LogicLv103::setDown() {

@@ -19,7 +19,10 @@ class LogicLv103 : public framework::DragLogic {
   bool hasFloor = false;                  // a weight dropped off the balance sets down on the floor
   float floorY = 0;                       // where it then rests, local y under lv
 
-  void OnEnable() override { lr = {}; }
+  void OnEnable() override {
+    lr = {};
+    landings_ = 0;
+  }
   void Start() override;
   void Update(float) override;
   static void describe(engine::ClassBuilder<LogicLv103>& c);
@@ -32,8 +35,11 @@ class LogicLv103 : public framework::DragLogic {
  private:
   void tilt(bool checkWin);
   void settleOnPan();
+  void restack(int side);
   void setDown();
   bool end = false;
+  int landedAt_ = 0;  // when this weight last came down on a pan: later ones lie on top of the pile
+  inline static int landings_ = 0;
 };
 
 }  // namespace levels
