@@ -239,6 +239,21 @@ Track makeRustle() {
   return track;
 }
 
+// A playing card turned over on the table: a quick papery riffle ending in a soft snap.
+Track makeFlip() {
+  Track track(0.16, false);
+  std::mt19937 random(106);
+  for (int i = 0; i < 14; ++i) {
+    const double at = 0.07 * i / 14.0;
+    addNote(track, kSparkle, at, 0.03, noteHz(82 + 10 * (random() / 4294967296.0)), 0.25 + 0.02 * i);
+  }
+  const Voice snap = {{{1.0, 1.0, 1.0}, {2.3, 0.5, 0.5}}, 0.0005, 0.01, 0.01};
+  addNote(track, snap, 0.08, 0.06, noteHz(79), 0.8);  // G5
+  normalise(track, -8.0);
+  fadeEnds(track, 0.002, 0.03);
+  return track;
+}
+
 struct MelodyNote {
   double beat;  // from the start of the loop
   double midi;
@@ -287,7 +302,7 @@ int main(int argc, char** argv) {
   } sounds[] = {{"right.wav", makeRight()}, {"wrong.wav", makeWrong()}, {"win.wav", makeWin()},
                 {"music.wav", makeMusic()}, {"doorbell.wav", makeDoorbell()},
                 {"click.wav", makeClick()}, {"grow.wav", makeGrow()},
-                {"creak.wav", makeCreak()}, {"rustle.wav", makeRustle()}};
+                {"creak.wav", makeCreak()}, {"rustle.wav", makeRustle()}, {"flip.wav", makeFlip()}};
   for (const auto& sound : sounds) {
     const std::string path = folder + "/" + sound.name;
     if (!writeWav(path, sound.track)) {

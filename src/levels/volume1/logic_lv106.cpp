@@ -5,6 +5,7 @@
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/tween.h"
+#include "framework/control_sound.h"
 #include "framework/outcome.h"
 
 namespace levels {
@@ -72,6 +73,7 @@ void LogicLv106::switch291(float length) {
 
 // The new side opens out from edge-on, so the turn reads as a card turned over rather than a cut.
 void LogicLv106::showTurn() {
+  if (!flipSound.empty() && framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect(flipSound);
   if (!img) return;
   engine::GameObject* picture = img->gameObject();
   engine::tween::killAll(picture);
@@ -98,6 +100,7 @@ void LogicLv106::describe(engine::ClassBuilder<LogicLv106>& c) {
       .field("z291", &LogicLv106::z291).requiredWhen(&LogicLv106::isLv291)
       .field("f291", &LogicLv106::f291).requiredWhen(&LogicLv106::isLv291)
       .field("t291", &LogicLv106::t291).requiredWhen(&LogicLv106::isLv291)
+      .field("flipSound", &LogicLv106::flipSound)
       .check([](const LogicLv106& l, engine::SelfCheck& out) {
         if (l.isLv291) return;
         out.needs("img", l.img, "the swipe turns a picture");

@@ -3,6 +3,7 @@
 // swipe steps through four pictures, right going back and left going on. Level 291 mode: the drops of the
 // level's drag pieces are counted; after the 13th, one sideways swipe switches two objects once, and the 25th
 // drop wins.
+#include <string>
 #include <vector>
 
 #include "engine/reflect.h"
@@ -21,6 +22,7 @@ class LogicLv106 : public engine::Component {
   engine::Ref<engine::GameObject> z291, f291;  // the two states the swipe switches
   engine::Ref<engine::GameObject> t291;        // success mark
   bool b = false;  // the current touch is spent (or a drag piece holds it)
+  std::string flipSound;  // sound effect of each turn, if any
 
   void Start() override;
   void Update(float dt) override;
