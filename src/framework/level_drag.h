@@ -35,6 +35,7 @@ class LevelDrag : public DragLogic {
   virtual void backHome() {}
 
   void plainArrival();
+  void lowerShield();     // cantClick down again, if this piece's release put it up
   void arrivalEffects();  // the isNeedMoveToEndClick marking and the isMoveToEndWin win
   void winAfterDrop();
   bool isDrag = false;
@@ -60,7 +61,6 @@ class LevelDrag : public DragLogic {
  private:
   void keepInBox();
   void sendBack();
-  void lowerShield();
   bool shieldUp_ = false;
 };
 
