@@ -1,0 +1,55 @@
+#include "levels/volume2/logic_lv150.h"
+
+#include "framework/drag_move_base.h"
+#include "framework/outcome.h"
+
+namespace levels {
+
+namespace outcome = framework::outcome;
+
+namespace {
+void setShown(const engine::Ref<engine::GameObject>& obj, bool shown) {
+  if (obj) obj->setActive(shown);
+}
+}  // namespace
+
+void LogicLv150::Start() {
+  joined_ = framework::DragMoveBase::EndDrogToDo.add([self = engine::Ref<LogicLv150>(this)] {
+    if (self) self->endMove();
+  });
+}
+
+void LogicLv150::OnDisable() {
+  if (joined_) framework::DragMoveBase::EndDrogToDo.remove(joined_);
+  joined_ = 0;
+}
+
+void LogicLv150::endMove() {
+  setShown(zl1, true);
+  if (dm) dm->setEnabled(false);
+}
+
+void LogicLv150::btn() {
+  setShown(p1, false);
+  setShown(p2, true);
+  setShown(zl1, false);
+  setShown(zl2, true);
+  outcome::succeed(*this, t.get());
+}
+
+void LogicLv150::ToWin() { outcome::reportWin(); }
+
+void LogicLv150::describe(engine::ClassBuilder<LogicLv150>& c) {
+  c.field("dm", &LogicLv150::dm).required()
+      .field("p1", &LogicLv150::p1)
+      .field("p2", &LogicLv150::p2).required()
+      .field("zl1", &LogicLv150::zl1).required()
+      .field("zl2", &LogicLv150::zl2)
+      .field("t", &LogicLv150::t)
+      .method("endMove", &LogicLv150::endMove)
+      .method("btn", &LogicLv150::btn)
+      .method("ToWin", &LogicLv150::ToWin);
+}
+NOGGLE_COMPONENT(LogicLv150)
+
+}  // namespace levels
