@@ -1,0 +1,51 @@
+#include "levels/volume1/logic_lv125_drag.h"
+
+#include <cmath>
+
+#include "engine/object.h"
+
+namespace levels {
+
+namespace {
+constexpr float kDegreesPerRadian = 57.2957795f;
+}  // namespace
+
+void LogicLv125Drag::OnDrag(const engine::PointerEvent& e) {
+  if (end || !sz) return;
+  engine::Vec3 at = sz->worldPosition();
+  float dx = e.world.x - at.x, dy = e.world.y - at.y;
+  if (dx == 0 && dy == 0) return;
+  sz->localEuler.z = std::atan2(dy, dx) * kDegreesPerRadian - 90;  // its up axis towards the finger
+}
+
+// Up or to the right of it, the way it faces now.
+bool LogicLv125Drag::facesAway() const {
+  float turn = (sz->localEuler.z + 90) / kDegreesPerRadian;
+  return std::sin(turn) > 0 || std::cos(turn) > 0;
+}
+
+void LogicLv125Drag::Up() {
+  if (end || !sz || !facesAway()) return;
+  end = true;
+  if (kidHidden) kidHidden->setActive(false);
+  if (kid) kid->setActive(true);
+  if (!dm) return;
+  dm->endP = endP;
+  dm->isNeedMoveToEnd = true;
+}
+
+void LogicLv125Drag::describe(engine::ClassBuilder<LogicLv125Drag>& c) {
+  c.field("sz", &LogicLv125Drag::sz)
+      .required()
+      .field("kid", &LogicLv125Drag::kid)
+      .required()
+      .field("kidHidden", &LogicLv125Drag::kidHidden)
+      .field("endP", &LogicLv125Drag::endP)
+      .required()
+      .field("dm", &LogicLv125Drag::dm)
+      .required()
+      .method("Up", &LogicLv125Drag::Up);
+}
+NOGGLE_COMPONENT(LogicLv125Drag)
+
+}  // namespace levels
