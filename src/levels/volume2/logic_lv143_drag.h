@@ -1,0 +1,36 @@
+#pragma once
+// One piece that collects: dragged onto each of its goals in turn, it takes the goal (the goal is gone) and
+// shows its collecting picture, staying where it landed. A tap on it wins once five goals are taken; a tap
+// before that only shows the failure mark.
+#include "engine/reflect.h"
+#include "engine/ui.h"
+#include "framework/level_drag.h"
+
+namespace levels {
+
+class LogicLv143Drag : public framework::LevelDrag {
+ public:
+  inline static int passNum = 0;  // goals taken
+
+  engine::SpriteRef money;  // shown after each landing
+  engine::Ref<engine::GameObject> t, f;
+
+  void Start() override;
+  void Tap();
+  static void describe(engine::ClassBuilder<LogicLv143Drag>& c);
+
+ protected:
+  Rules rules() const override {
+    Rules r;
+    r.enablesAfterRelease = false;
+    r.keepsInBox = false;
+    return r;
+  }
+  void arrive() override;
+  void backHome() override { EnableButton(); }
+
+ private:
+  bool won = false;
+};
+
+}  // namespace levels
