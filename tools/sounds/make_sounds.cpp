@@ -254,6 +254,35 @@ Track makeFlip() {
   return track;
 }
 
+// A small dog's bark, twice: a rough, quickly falling tone with a breathy edge.
+Track makeBark() {
+  Track track(0.42, false);
+  const Voice woof = {{{1.0, 1.0, 1.0}, {2.0, 0.7, 0.7}, {3.0, 0.5, 0.5}, {4.0, 0.3, 0.4}, {6.0, 0.15, 0.3}},
+                      0.004, 0.07, 0.03};
+  std::mt19937 random(126);
+  for (double at : {0.0, 0.22}) {
+    addNote(track, woof, at, 0.16, noteHz(66), 1.0, 0.62);  // F#4 dropping
+    for (int i = 0; i < 8; ++i)
+      addNote(track, kSparkle, at + 0.012 * i, 0.03, noteHz(84 + 8 * (random() / 4294967296.0)), 0.12);
+  }
+  normalise(track, -6.0);
+  fadeEnds(track, 0.002, 0.04);
+  return track;
+}
+
+// A metal clip jingling in a pocket: a few bright, uneven little strikes.
+Track makeJingle() {
+  Track track(0.28, false);
+  std::mt19937 random(127);
+  for (int i = 0; i < 6; ++i) {
+    const double at = 0.04 * i + 0.015 * (random() / 4294967296.0);
+    addNote(track, kBell, at, 0.12, noteHz(93 + 5 * (random() / 4294967296.0)), 0.5 + 0.3 * (random() / 4294967296.0));
+  }
+  normalise(track, -9.0);
+  fadeEnds(track, 0.001, 0.05);
+  return track;
+}
+
 struct MelodyNote {
   double beat;  // from the start of the loop
   double midi;
@@ -302,7 +331,8 @@ int main(int argc, char** argv) {
   } sounds[] = {{"right.wav", makeRight()}, {"wrong.wav", makeWrong()}, {"win.wav", makeWin()},
                 {"music.wav", makeMusic()}, {"doorbell.wav", makeDoorbell()},
                 {"click.wav", makeClick()}, {"grow.wav", makeGrow()},
-                {"creak.wav", makeCreak()}, {"rustle.wav", makeRustle()}, {"flip.wav", makeFlip()}};
+                {"creak.wav", makeCreak()}, {"rustle.wav", makeRustle()}, {"flip.wav", makeFlip()},
+                {"bark.wav", makeBark()}, {"jingle.wav", makeJingle()}};
   for (const auto& sound : sounds) {
     const std::string path = folder + "/" + sound.name;
     if (!writeWav(path, sound.track)) {

@@ -29,7 +29,7 @@ class LogicLv126 : public framework::DragMoveDropListener {
   std::string rattleSound;  // played every few world units of travel while c is still inside
 
   static constexpr float kPathToRelease = 20;  // world units
-  static constexpr float kRattleEvery = 4;     // world units of travel between two rattles
+  static constexpr float kRattleEvery = 1.5f;    // world units of travel between two rattles
   static constexpr float kFall = 0.4f;         // seconds c takes to fall onto its landing
   static constexpr float kSlide = 0.6f;        // seconds wk3 takes to slide away
 

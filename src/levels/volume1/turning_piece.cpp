@@ -1,6 +1,7 @@
 #include "levels/volume1/turning_piece.h"
 
 #include "framework/control_sound.h"
+#include "framework/outcome.h"
 
 namespace levels {
 
@@ -9,10 +10,13 @@ void TurningPiece::btn() {
   turning_.kill();
   turning_ = engine::tween::rotateLocal(gameObject(), {0, 0, y ? 90.0f : 0.0f}, kTurn);
   y = !y;
+  playEffect(turnSound);
 }
 
+// The piece in hand is drawn over the others.
 void TurningPiece::press(const engine::PointerEvent& e) {
   pickedUp_ = gameObject()->localPosition();
+  gameObject()->setAsLastSibling();
   takeHold(e);
 }
 
@@ -28,6 +32,7 @@ void TurningPiece::release() {
 
 void TurningPiece::bounceOff() {
   wobble();
+  framework::outcome::wrongFeedback(nullptr);
   engine::tween::moveLocal(gameObject(), pickedUp_, kBounce).delay(0.28f);
 }
 
@@ -40,8 +45,8 @@ void TurningPiece::wobble() {
   turning_.then(back);
 }
 
-void TurningPiece::playSnap() const {
-  if (!snapSound.empty() && framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect(snapSound);
+void TurningPiece::playEffect(const std::string& name) const {
+  if (!name.empty() && framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect(name);
 }
 
 bool TurningPiece::near(const engine::GameObject* point) const {

@@ -14,6 +14,7 @@ class TurningPiece : public framework::DragLogic {
  public:
   bool y = true;          // upright, the way it fits
   std::string snapSound;  // the effect played when a piece clicks into place
+  std::string turnSound;  // the effect played when a tap turns it
 
   static constexpr float kTurn = 0.5f;        // seconds of a quarter turn
   static constexpr float kGlide = 0.5f;       // seconds of the glide onto a joint
@@ -29,22 +30,24 @@ class TurningPiece : public framework::DragLogic {
 
   virtual bool mayTurn() const { return true; }
   virtual void dropped() {}
-  // A piece lying the wrong way on its joint rocks on it and bounces back to where it was picked up: it does
-  // not fit like that (and, out of the joint's reach, it can be turned).
+  // A piece lying the wrong way on its joint rocks on it, buzzes and bounces back to where it was picked up:
+  // it does not fit like that (and, out of the joint's reach, it can be turned).
   void bounceOff();
-  void playSnap() const;
+  void playSnap() const { playEffect(snapSound); }
   bool near(const engine::GameObject* point) const;
 
   template <class T>
   static void describeTurning(engine::ClassBuilder<T>& c) {
     c.field("y", &TurningPiece::y)
         .field("snapSound", &TurningPiece::snapSound)
+        .field("turnSound", &TurningPiece::turnSound)
         .method("btn", &TurningPiece::btn)
         .method("EnableButton", &TurningPiece::EnableButton);
   }
 
  private:
   void wobble();
+  void playEffect(const std::string& name) const;
   engine::Tween turning_;
   engine::Vec3 pickedUp_;  // local position when the finger took it
 };
