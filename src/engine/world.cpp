@@ -345,6 +345,29 @@ void World::runUpdates(float dt) {
   }
 }
 
+// Objects made during the frame (a level loaded by a button, a scene that finished loading) start before the
+// frame is drawn, so their first picture already shows what their Start sets up. Their first Update comes
+// with the next frame, as for every component.
+void World::runPendingStarts() {
+  constexpr int kMostPasses = 4;  // a Start may make objects of its own
+  bool started = false;
+  for (int pass = 0; pass < kMostPasses && startsPending_; ++pass) {
+    startsPending_ = false;
+    std::vector<Ref<Component>> fresh;
+    forEachLiveScene([&](Scene& s) {
+      for (auto& r : s.roots()) collectComponents(r.get(), fresh);
+    });
+    for (auto& ref : fresh) {
+      Component* c = ref.get();
+      if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+      c->started_ = true;
+      c->Start();
+      started = true;
+    }
+  }
+  startsPending_ = startsPending_ || started;  // their first Update is due at once
+}
+
 void World::step(float realDelta) {
   ++frameCount_;
   unscaledDelta_ = realDelta;
@@ -358,6 +381,7 @@ void World::step(float realDelta) {
   Tweens::get().update(deltaTime_, unscaledDelta_);
   flushDestroyed();
   finishSceneLoads();
+  runPendingStarts();
 }
 
 }  // namespace engine

@@ -102,6 +102,7 @@ class World {
  private:
   World();
   void runUpdates(float dt);
+  void runPendingStarts();
   void runInvokes();
   void runCoroutines();
   void flushDestroyed();
@@ -146,7 +147,7 @@ class World {
   size_t runningDue_ = 0;
   std::vector<Sequence> sequences_;
   std::vector<Ref<Component>> frameComponents_;
-  bool startsPending_ = false;  // a component became active after this frame's updates began
+  bool startsPending_ = false;  // a component became active after this frame's updates began, or awaits its first Update
 };
 
 }  // namespace engine

@@ -175,16 +175,19 @@ TEST_F(Lifecycle, DestroyRequestKeepsTheObjectReadableUntilTheFrameEnds) {
       << "destroying twice tears down once, and a dying object does not start";
 }
 
-TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
+// A level loaded by a button press is drawn that same frame: it must have started by then (a Spanish label set in
+// Start must not show English for a frame), and it updates from the next frame on.
+TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsBeforeTheFrameEnds) {
   GameObject* room = goLive(probed("Room"));
   room->getComponent<LifeProbe>()->onUpdate = [](LifeProbe& self) {
     self.onUpdate = nullptr;
     self.gameObject()->addChild(probed("Late"));
   };
   frames(1);
-  EXPECT_EQ(heard(), (Strings{"Room:Awake", "Room:OnEnable", "Room:Start", "Room:Update", "Late:Awake", "Late:OnEnable"}));
+  EXPECT_EQ(heard(), (Strings{"Room:Awake", "Room:OnEnable", "Room:Start", "Room:Update", "Late:Awake", "Late:OnEnable",
+                              "Late:Start"}));
   frames(1);
-  EXPECT_EQ(heard(), (Strings{"Room:Update", "Late:Start", "Late:Update"}));
+  EXPECT_EQ(heard(), (Strings{"Room:Update", "Late:Update"}));
 }
 
 TEST_F(Lifecycle, MovingUnderAnInactiveParentDisables) {
@@ -220,9 +223,10 @@ TEST_F(Lifecycle, SceneSwitchTearsDownTheOldSceneAndKeepsPersistentObjects) {
   EXPECT_TRUE(load->isDone);
   EXPECT_EQ(World::get().activeScene()->index(), 2);
   EXPECT_EQ(heard(), (Strings{"Stage1:Update", "Keeper:Update", "Stage1:OnDisable", "Stage1:OnDestroy", "Stage2:Awake",
-                              "Stage2:OnEnable"}));
+                              "Stage2:OnEnable", "Stage2:Start"}))
+      << "the new scene has started before its first frame is drawn";
   frames(1);
-  EXPECT_EQ(heard(), (Strings{"Stage2:Start", "Stage2:Update", "Keeper:Update"}));
+  EXPECT_EQ(heard(), (Strings{"Stage2:Update", "Keeper:Update"}));
 }
 
 }  // namespace
