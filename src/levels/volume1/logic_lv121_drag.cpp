@@ -11,15 +11,10 @@ namespace levels {
 namespace {
 constexpr float kWobble = 4;             // degrees either way of a one-finger tug
 constexpr float kWobbleSeconds = 0.3f;   // one rock to and fro
+constexpr float kStillPixels = 0.5f;     // a mean movement below this is no push
 }  // namespace
 
 void LogicLv121Drag::Start() { oriP = gameObject()->localPosition(); }
-
-bool LogicLv121Drag::twoFingersMoving() {
-  auto& in = engine::Input::get();
-  if (in.touchCount() != 2) return false;
-  return in.getTouch(0).phase == engine::TouchPhase::Moved && in.getTouch(1).phase == engine::TouchPhase::Moved;
-}
 
 void LogicLv121Drag::setHitTestable(bool on) {
   if (auto* image = gameObject()->getComponent<engine::Image>()) image->raycastTarget = on;
@@ -31,21 +26,31 @@ void LogicLv121Drag::OnPointerDown(const engine::PointerEvent& e) {
   if (end_ || finger_ >= 0) return;
   finger_ = e.finger;
   slide_.kill();
-  engine::Vec3 at = gameObject()->worldPosition();
-  temp = {e.world.x - at.x, e.world.y - at.y, 0};
 }
 
-// The touches of a frame are all known only once the frame's input is in, so the push is judged here.
+// With two fingers down the object moves by their mean movement: two fingers pushing the same way move it
+// with them, one pushing while the other rests moves it half as far, and fingers moving apart cancel out
+// (it only rocks). The touches of a frame are all known only here, after the frame's input is in.
 void LogicLv121Drag::Update(float) {
-  if (end_ || finger_ < 0 || !twoFingersMoving()) return;
-  for (const engine::Touch& touch : engine::Input::get().touches()) {
-    if (touch.fingerId != finger_) continue;
-    engine::Vec3 at = engine::Input::screenToWorld(touch.position);
-    engine::GameObject* obj = gameObject();
-    obj->setWorldPosition({at.x - temp.x, at.y - temp.y, 0});
-    obj->z = 0;
-    setHitTestable(false);
+  auto& in = engine::Input::get();
+  if (end_ || finger_ < 0 || in.touchCount() != 2) return;
+  engine::Vec2 push{0, 0};
+  bool moved = false;
+  for (const engine::Touch& touch : in.touches()) {
+    if (touch.phase != engine::TouchPhase::Moved) continue;
+    push = push + touch.deltaPosition * 0.5f;
+    moved = true;
   }
+  if (!moved) return;
+  if (push.length() < kStillPixels) {
+    wobble();
+    return;
+  }
+  engine::Vec2 from = engine::Input::worldToScreen(gameObject()->worldPosition());
+  engine::Vec3 to = engine::Input::screenToWorld(from + push);
+  gameObject()->setWorldPosition({to.x, to.y, 0});
+  gameObject()->z = 0;
+  setHitTestable(false);
 }
 
 void LogicLv121Drag::OnDrag(const engine::PointerEvent& e) {

@@ -1,7 +1,7 @@
 #pragma once
-// Something too heavy for one finger: it follows only while two fingers are down and both move, and is
-// pushed away for good once it lies more than 250 units from where it stood; a shorter push lets it slide
-// back. A one-finger drag only makes it wobble in place.
+// Something too heavy for one finger: it moves only while two fingers are down, by their mean movement,
+// and is pushed away for good once it lies more than 250 units from where it stood; a shorter push lets it
+// slide back. A one-finger drag, or two fingers pulling apart, only make it rock in place.
 #include "engine/reflect.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
@@ -12,7 +12,6 @@ class LogicLv121Drag : public engine::Component {
  public:
   engine::Ref<engine::GameObject> t;  // success mark
   engine::Vec3 oriP;                  // local position when the level starts
-  engine::Vec3 temp;                  // grab offset: finger minus object, world units
 
   static constexpr float kPushDistance = 250;  // local units from oriP that count as pushed away
   static constexpr float kSlideBackSeconds = 0.5f;
@@ -28,7 +27,6 @@ class LogicLv121Drag : public engine::Component {
   static void describe(engine::ClassBuilder<LogicLv121Drag>& c);
 
  private:
-  static bool twoFingersMoving();
   void setHitTestable(bool on);
   void wobble();
 
