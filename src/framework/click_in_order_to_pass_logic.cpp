@@ -30,7 +30,10 @@ void ClickInOrderToPassLogic::tappedTooEarly() {
 
 void ClickInOrderToPassLogic::Click(int i) {
   if (isLv74) {
-    if (i == lv74num) return;
+    if (i == lv74num) {
+      outcome::playWrong();  // the same oar again only turns the boat: nothing gained, and the player hears it
+      return;
+    }
     lv74num = i;
     // Any order counts steps, not elements: the k-th tap shows mark k, so every mark is up when the
     // level is won (with 1, 2, 1 on three marks the third would otherwise never show).
