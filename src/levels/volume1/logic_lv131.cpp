@@ -1,5 +1,6 @@
 #include "levels/volume1/logic_lv131.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input.h"
@@ -21,6 +22,11 @@ constexpr int kFastest = 10;
 constexpr float kRubReach = 0.2f;     // world units around the 0 that rub it
 constexpr float kRubToErase = 3.0f;   // world units of rubbing that take the 0 off
 const engine::Vec3 kNoPointer{999, 999, 999};
+
+// The four exchanges of each round, as pairs of places (0 left, 1 middle, 2 right).
+constexpr int kSwaps[3][4][2] = {{{0, 2}, {0, 1}, {1, 2}, {0, 2}},
+                                 {{0, 1}, {1, 2}, {0, 2}, {0, 1}},
+                                 {{1, 2}, {0, 2}, {0, 1}, {1, 2}}};
 
 void show(engine::GameObject* obj, bool on) {
   if (obj) obj->setActive(on);
@@ -71,31 +77,28 @@ engine::Task LogicLv131::shuffle() {
   co_await engine::wait(2 * kLiftSeconds + kSwapWait);
   isBallMove = true;
   show(ball.get(), false);
-  exchange(cupL.get(), cupR.get(), 2);
-  co_await engine::wait(exchangeSeconds() + kSwapWait);
-  std::swap(cupL, cupR);
-  co_await engine::wait(kSwapWait);
-  exchange(cupL.get(), cupM.get(), 1);
-  co_await engine::wait(exchangeSeconds() + kSwapWait);
-  std::swap(cupL, cupM);
-  co_await engine::wait(kSwapWait);
-  exchange(cupM.get(), cupR.get(), 1);
-  co_await engine::wait(exchangeSeconds() + kSwapWait);
-  std::swap(cupM, cupR);
-  co_await engine::wait(kSwapWait);
-  exchange(cupL.get(), cupR.get(), 2);
-  co_await engine::wait(exchangeSeconds() + kSwapWait);
-  std::swap(cupL, cupR);
-  co_await engine::wait(kSwapWait);
+  const auto& swaps = kSwaps[std::clamp(time, 1, 3) - 1];
+  for (const auto& pair : swaps) {
+    exchange(pair[0], pair[1]);
+    co_await engine::wait(exchangeSeconds() + kSwapWait);
+    std::swap(standingAt(pair[0]), standingAt(pair[1]));
+    co_await engine::wait(kSwapWait);
+  }
   isStart = false;
   isBallMove = false;
   canClickCup = true;
   show(ball.get(), true);
 }
 
-void LogicLv131::exchange(engine::GameObject* goingRight, engine::GameObject* goingLeft, int places) {
-  if (goingRight) t1 = travel(goingRight, places, exchangeSeconds());
-  if (goingLeft) t2 = travel(goingLeft, -places, exchangeSeconds());
+engine::Ref<engine::GameObject>& LogicLv131::standingAt(int place) {
+  return place == 0 ? cupL : place == 1 ? cupM : cupR;
+}
+
+// The cup on the left place travels right, the one on the right place travels left, both at once.
+void LogicLv131::exchange(int left, int right) {
+  int places = right - left;
+  if (auto* cup = standingAt(left).get()) t1 = travel(cup, places, exchangeSeconds());
+  if (auto* cup = standingAt(right).get()) t2 = travel(cup, -places, exchangeSeconds());
 }
 
 void LogicLv131::Update(float) {
@@ -136,20 +139,21 @@ void LogicLv131::CupBtn(bool b) {
   engine::Ref<LogicLv131> me(this);
   engine::Ref<engine::GameObject> ballCup = cups[0];
   engine::tween::moveLocalY(ballCup.get(), kLiftY, kLiftSeconds).onComplete([me, ballCup, b] {
-    if (me && ballCup) me->lower(ballCup.get(), b);
+    if (me && ballCup) me->shown(ballCup.get(), b);
   });
 }
 
-// The lifted cup shows where the ball was; after a right pick the next round is set up, after a wrong one the
-// same round can be played again.
-void LogicLv131::lower(engine::GameObject* cup, bool right) {
-  if (right) show(t.get(), true);
-  else outcome::failFeedback(f.get());
+// The lifted cup shows where the ball was. After a right pick it goes down and the next round is set up; after
+// a wrong one it stays up while the run of three starts over.
+void LogicLv131::shown(engine::GameObject* cup, bool right) {
+  if (!right) {
+    outcome::failAndRestart(*this, f.get());
+    return;
+  }
+  show(t.get(), true);
   engine::Ref<LogicLv131> me(this);
-  engine::tween::moveLocalY(cup, 0, kLiftSeconds).onComplete([me, right] {
-    if (!me) return;
-    if (right) me->advance();
-    else show(me->startBtnObj.get(), true);
+  engine::tween::moveLocalY(cup, 0, kLiftSeconds).onComplete([me] {
+    if (me) me->advance();
   });
 }
 
@@ -170,6 +174,7 @@ void LogicLv131::advance() {
 }
 
 void LogicLv131::ToWin() { outcome::reportWin(); }
+void LogicLv131::ToLose() { outcome::reloadLevel(); }
 
 void LogicLv131::describe(engine::ClassBuilder<LogicLv131>& c) {
   c.field("cups", &LogicLv131::cups).required()
@@ -188,6 +193,7 @@ void LogicLv131::describe(engine::ClassBuilder<LogicLv131>& c) {
       .method("StartBtn", &LogicLv131::StartBtn)
       .method("CupBtn", &LogicLv131::CupBtn)
       .method("ToWin", &LogicLv131::ToWin)
+      .method("ToLose", &LogicLv131::ToLose)
       .check([](const LogicLv131& l, engine::SelfCheck& out) {
         if (l.speeds.size() != 3) out.report("speeds", "needs the speed label of each of the three rounds");
         if (l.nums.size() != 3) out.report("nums", "needs the marker of each of the three rounds");

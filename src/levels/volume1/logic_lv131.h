@@ -1,7 +1,8 @@
 #pragma once
 // The shell game: the ball is shown under its cup, the three cups swap places four times, and the player picks
-// the cup that hides it. Three rounds, each faster; the last runs at x10, far too fast to follow, unless the
-// 0 of its speed label is rubbed out, which leaves x1. A wrong pick shows the ball's cup and replays the round.
+// the cup that hides it. Three rounds in a row, each faster and each with its own swaps; the last runs at x10,
+// far too fast to follow, unless the 0 of its speed label is rubbed out, which leaves x1. A wrong pick lifts
+// the ball's cup to show where it was, and the run of three starts over.
 #include <vector>
 
 #include "engine/reflect.h"
@@ -29,13 +30,15 @@ class LogicLv131 : public engine::Component {
   void StartBtn();
   void CupBtn(bool b);
   void ToWin();
+  void ToLose();
   static void describe(engine::ClassBuilder<LogicLv131>& c);
 
  private:
   engine::Task shuffle();
   float exchangeSeconds() const { return 0.8f / static_cast<float>(speed); }
-  void exchange(engine::GameObject* goingRight, engine::GameObject* goingLeft, int places);
-  void lower(engine::GameObject* cup, bool right);
+  engine::Ref<engine::GameObject>& standingAt(int place);
+  void exchange(int left, int right);
+  void shown(engine::GameObject* cup, bool right);
   void advance();
   void rubZero();
 

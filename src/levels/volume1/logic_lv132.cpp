@@ -1,9 +1,11 @@
 #include "levels/volume1/logic_lv132.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/object.h"
 #include "engine/tween.h"
+#include "framework/control_sound.h"
 #include "framework/outcome.h"
 
 namespace levels {
@@ -17,6 +19,11 @@ constexpr float kTugAngle = 8;  // degrees each way
 constexpr float kTugSeconds = 0.3f;  // one swing each way
 constexpr float kPi = 3.14159265f;
 }  // namespace
+
+void LogicLv132::Start() {
+  if (gl) glRest = gl->localEuler.z;
+  if (fq) fqRest = fq->localEuler.z;
+}
 
 void LogicLv132::Update(float) {
   if (won || !gl || !fq || !dm) return;
@@ -39,10 +46,13 @@ void LogicLv132::fqD() {
 }
 
 void LogicLv132::tugBack() {
-  for (engine::GameObject* obj : {gl.get(), fq.get()}) {
+  if (framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect("rustle");
+  const std::pair<engine::GameObject*, float> pair[] = {{gl.get(), glRest}, {fq.get(), fqRest}};
+  for (auto [obj, rest] : pair) {
+    if (!obj) continue;
     engine::Ref<engine::GameObject> shaken(obj);
-    engine::tween::custom(obj, kTugSeconds, [shaken](float u) {
-      if (shaken) shaken->localEuler.z = kTugAngle * std::sin(u * 2 * kPi);
+    engine::tween::custom(obj, kTugSeconds, [shaken, rest](float u) {
+      if (shaken) shaken->localEuler.z = rest + kTugAngle * std::sin(u * 2 * kPi);
     }).ease(engine::Ease::Linear);
   }
 }

@@ -17,6 +17,7 @@ class LogicLv132 : public engine::Component {
   void glU() { glb = false; }
   void fqD();
   void fqU();
+  void Start() override;
   void Update(float dt) override;
   void ToWin();
   static void describe(engine::ClassBuilder<LogicLv132>& c);
@@ -27,6 +28,7 @@ class LogicLv132 : public engine::Component {
   bool end = false;               // far enough apart
   bool won = false;
   bool dragging = false;          // dm was on in the last frame
+  float glRest = 0, fqRest = 0;   // their turn at rest, which a tug shakes about
 };
 
 }  // namespace levels
