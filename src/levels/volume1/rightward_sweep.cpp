@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/input.h"
 #include "engine/object.h"
 
 namespace levels {
@@ -11,19 +10,7 @@ namespace {
 constexpr float kLampShare = 20.0f;  // the lamp sinks a twentieth of the hand's way
 }  // namespace
 
-engine::Vec2 RightwardSweep::read() {
-  auto& in = engine::Input::get();
-  if (in.touchCount() != 1) return {0, 0};
-  engine::Touch finger = in.getTouch(0);
-  if (finger.phase == engine::TouchPhase::Began) {
-    oldPosition = finger.position;
-    return {0, 0};
-  }
-  if (finger.phase != engine::TouchPhase::Moved) return {0, 0};
-  engine::Vec2 move = finger.position - oldPosition;
-  oldPosition = finger.position;
-  return move;
-}
+engine::Vec2 RightwardSweep::read() { return finger_.move().value_or(engine::Vec2{0, 0}); }
 
 float RightwardSweep::rightward(engine::Vec2 move) {
   return move.x > 0 && std::fabs(move.x) > std::fabs(move.y) ? move.x : 0;

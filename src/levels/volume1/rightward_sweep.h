@@ -2,6 +2,7 @@
 // A finger swept to the right pushes a hand (or a cloud) along and sinks a lamp (or the moon) a twentieth
 // of the way: the shared reading of the levels where a wave of the hand dims a light.
 #include "engine/math.h"
+#include "levels/volume1/finger_track.h"
 
 namespace engine {
 class GameObject;
@@ -20,7 +21,7 @@ class RightwardSweep {
   static void push(engine::GameObject* hand, engine::GameObject* lamp, float dx, float unitsPerPixel);
 
  private:
-  engine::Vec2 oldPosition;  // where the finger was when it began or last moved
+  FingerTrack finger_;
 };
 
 }  // namespace levels
