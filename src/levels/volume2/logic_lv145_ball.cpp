@@ -1,5 +1,6 @@
 #include "levels/volume2/logic_lv145_ball.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -22,6 +23,8 @@ constexpr float kUnitsPerSecond = 1200;
 constexpr float kSurvive = 15;
 constexpr float kHitDistance = 130;
 constexpr float kBoomFrameSeconds = 0.1f;
+constexpr int kHomingFrom = 3;  // the first full-speed leg
+constexpr float kShortestLeg = 0.05f;  // a ball already on the plane still takes a moment before it looks again
 
 // The first leg is slow, the next two a little faster, every later one at full speed.
 float slowness(int move) { return move == 0 ? 15.0f : move < 3 ? 3.0f : 1.0f; }
@@ -50,17 +53,30 @@ void LogicLv145ball::begin() {
   StartCoroutine(fly());
 }
 
+// Random points at least kMinLeg away; once the balls are at full speed they make for the plane itself while it
+// is out in the open, so no corner of the sky is safe and only the shelter is.
+engine::Vec3 LogicLv145ball::nextTarget(int move, engine::Vec3 from) {
+  if (move >= kHomingFrom && !b && plane) {
+    engine::Vec3 at = plane->localPosition();
+    x = at.x;
+    y = at.y;
+    return {x, y, 0};
+  }
+  engine::Vec3 to;
+  do {
+    x = engine::platform::randomRange(kMinX, kMaxX);
+    y = engine::platform::randomRange(kMinY, kMaxY);
+    to = {x, y, 0};
+  } while (engine::Vec3::distance(from, to) < kMinLeg);
+  return to;
+}
+
 engine::Task LogicLv145ball::fly() {
   engine::GameObject* self = gameObject();
   for (int move = 0; move < kMaxMoves; ++move) {
     engine::Vec3 from = self->localPosition();
-    engine::Vec3 to;
-    do {
-      x = engine::platform::randomRange(kMinX, kMaxX);
-      y = engine::platform::randomRange(kMinY, kMaxY);
-      to = {x, y, 0};
-    } while (engine::Vec3::distance(from, to) < kMinLeg);
-    float seconds = engine::Vec3::distance(from, to) / kUnitsPerSecond * slowness(move);
+    engine::Vec3 to = nextTarget(move, from);
+    float seconds = std::max(engine::Vec3::distance(from, to) / kUnitsPerSecond * slowness(move), kShortestLeg);
     engine::tween::moveLocal(self, to, seconds);
     co_await engine::wait(seconds);
   }

@@ -1,8 +1,9 @@
 #pragma once
 // Level 145: balls fly from random point to random point, slowly at first and then faster and faster, while
-// the player drags a plane about among them. One ball is the main ball: it runs the clock (15 s survived
-// wins) and listens for the plane's drag ending on its target, the shelter, after which no ball can hit it.
-// A ball within 130 units of the plane before that blows it up and the level starts over.
+// the player drags a plane about among them; at full speed they make for the plane wherever it is. One ball is
+// the main ball: it runs the clock (15 s survived wins) and listens for the plane's drag ending on its target,
+// the shelter, after which no ball can hit it. A ball within 130 units of the plane before that blows it up
+// and the level starts over.
 #include <vector>
 
 #include "engine/reflect.h"
@@ -37,6 +38,7 @@ class LogicLv145ball : public engine::Component {
 
  private:
   engine::Task fly();
+  engine::Vec3 nextTarget(int move, engine::Vec3 from);
   engine::Task explode();
   void tick(float dt);
   void checkHit();
