@@ -1,9 +1,15 @@
 #include "levels/volume1/logic_lv122_new.h"
 
 #include "engine/color.h"
+#include "engine/tween.h"
+#include "framework/control_sound.h"
 #include "framework/outcome.h"
 
 namespace levels {
+
+namespace {
+constexpr float kStepSeconds = 0.15f;
+}  // namespace
 
 void LogicLv122New::Update(float) {
   if (out_ || !ha || !deng) return;
@@ -27,11 +33,22 @@ void LogicLv122New::btn() {
   if (a >= kPresses) return;
   if (a == 0) {
     if (p1) p1->setActive(false);
-    if (p2) p2->setActive(true);
+    if (p2) {
+      p2->setActive(true);
+      p2Start_ = p2->localPosition();
+    }
   }
   ++a;
   fillBars();
+  stepDown();
   if (a == kPresses) framework::outcome::succeed(*this, t.get());
+  else if (framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect("click");
+}
+
+void LogicLv122New::stepDown() {
+  if (!p2 || p2Step == 0) return;
+  engine::tween::killAll(p2.get());
+  engine::tween::moveLocal(p2.get(), p2Start_ - engine::Vec3{0, a * p2Step, 0}, kStepSeconds);
 }
 
 void LogicLv122New::fillBars() {
@@ -60,6 +77,7 @@ void LogicLv122New::describe(engine::ClassBuilder<LogicLv122New>& c) {
       .field("t", &LogicLv122New::t)
       .required()
       .field("f", &LogicLv122New::f)
+      .field("p2Step", &LogicLv122New::p2Step)
       .method("btn", &LogicLv122New::btn)
       .method("ToWin", &LogicLv122New::ToWin);
 }
