@@ -22,6 +22,11 @@ struct TweenState {
   bool queued = false;  // waits for a predecessor
 };
 
+float dampedWave(float t, float swings) {
+  constexpr float kTwoPi = 6.28318531f;
+  return std::sin(t * swings * kTwoPi) * (1 - t);
+}
+
 float applyEase(Ease e, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   switch (e) {

@@ -13,6 +13,8 @@ namespace engine {
 
 enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InOutSine, OutBack, OutBounce };
 float applyEase(Ease e, float t);
+// A swing that dies away over a run: t in 0..1, `swings` full swings, 0 at both ends (wiggles, shakes, flickers).
+float dampedWave(float t, float swings);
 
 struct TweenState;
 

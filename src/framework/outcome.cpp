@@ -1,7 +1,5 @@
 #include "framework/outcome.h"
 
-#include <cmath>
-
 #include "core/game_sence_ctr.h"
 #include "core/game_sence_view_ctr.h"
 #include "core/game_state.h"
@@ -42,11 +40,11 @@ void replayMark(engine::GameObject* mark) {
 
 void shakeNo(engine::GameObject* obj) {
   if (!obj) return;
-  constexpr float kSeconds = 0.35f, kUnits = 18, kTurns = 3, kPi = 3.14159265f;
+  constexpr float kSeconds = 0.35f, kUnits = 18, kSwings = 3;
   engine::Vec3 home = obj->localPosition();
   engine::Ref<engine::GameObject> target(obj);
   engine::tween::custom(obj, kSeconds, [target, home](float k) {
-    if (target) target->setLocalPosition(home + engine::Vec3{kUnits * std::sin(k * kTurns * 2 * kPi) * (1 - k), 0, 0});
+    if (target) target->setLocalPosition(home + engine::Vec3{kUnits * engine::dampedWave(k, kSwings), 0, 0});
   }).ease(engine::Ease::Linear).onComplete([target, home] {
     if (target) target->setLocalPosition(home);
   });

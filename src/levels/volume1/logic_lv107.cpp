@@ -11,7 +11,6 @@ namespace {
 constexpr float kUnitsPerPixel = 0.003f;  // world units the hand moves per pixel of finger
 constexpr float kHandGoal = 1200.0f;      // local x of the hand when it is done
 constexpr float kFlickerSeconds = 0.3f;
-constexpr float kPi = 3.14159265f;
 }  // namespace
 
 void LogicLv107::Update(float) {
@@ -29,7 +28,7 @@ void LogicLv107::flicker() {
   engine::Ref<LogicLv107> me(this);
   engine::tween::custom(flame, kFlickerSeconds, [me](float k) {
     if (!me) return;
-    float sway = std::sin(k * 4 * kPi) * (1 - k);
+    float sway = engine::dampedWave(k, 2);
     engine::Vec3 base = me->flameScale_;
     me->deng->gameObject()->localScale = {base.x * (1 + 0.15f * sway), base.y * (1 - 0.12f * sway), base.z};
   }).ease(engine::Ease::Linear).onComplete([me] {

@@ -18,7 +18,6 @@ engine::Vec3 flat(engine::Vec2 p) { return {p.x, p.y, 0}; }
 bool began(const engine::Touch& t) { return t.phase == engine::TouchPhase::Began; }
 bool moved(const engine::Touch& t) { return t.phase == engine::TouchPhase::Moved; }
 bool down(const engine::Touch& t) { return t.phase != engine::TouchPhase::Ended; }
-constexpr float kPi = 3.14159265f;
 constexpr float kLidWiggleSeconds = 0.36f;
 constexpr float kLidWiggleDegrees = 7;
 constexpr float kLidSettleSeconds = 0.15f;
@@ -227,7 +226,7 @@ void LogicLv21::wiggleLid98() {
     framework::ControlSound::instance->PlayEffect(lv98Creak);
   engine::Ref<LogicLv21> me(this);
   engine::tween::custom(lv98Lid.get(), kLidWiggleSeconds, [me](float k) {
-    if (me) me->lv98Lid->localEuler.z = kLidWiggleDegrees * std::sin(k * 3 * kPi) * (1 - k);
+    if (me) me->lv98Lid->localEuler.z = kLidWiggleDegrees * engine::dampedWave(k, 1.5f);
   }).ease(engine::Ease::Linear).onComplete([me] {
     if (!me) return;
     me->lv98Lid->localEuler.z = 0;

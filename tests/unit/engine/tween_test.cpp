@@ -34,6 +34,14 @@ INSTANTIATE_TEST_SUITE_P(Points, Easing,
                                            EaseCase{Ease::OutBounce, 1, 1}, EaseCase{Ease::OutBack, 1, 1},
                                            EaseCase{Ease::OutQuad, -1, 0}, EaseCase{Ease::InCubic, 2, 1}));
 
+// A wiggle starts and ends at rest, swings both ways, and dies away.
+TEST(DampedWave, RestsAtBothEndsAndFades) {
+  EXPECT_NEAR(engine::dampedWave(0, 2), 0, 1e-5f);
+  EXPECT_NEAR(engine::dampedWave(1, 2), 0, 1e-5f);
+  EXPECT_NEAR(engine::dampedWave(0.125f, 2), 0.875f, 1e-5f);   // first crest, up
+  EXPECT_NEAR(engine::dampedWave(0.375f, 2), -0.625f, 1e-5f);  // first trough, down and smaller
+}
+
 class Tweening : public WorldTest {
  protected:
   void SetUp() override {
