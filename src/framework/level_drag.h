@@ -1,7 +1,8 @@
 #pragma once
-// The drag pattern of the pieces that carry their own drag logic (second and third volume): the piece follows
-// the finger, and on release it either lands on a goal within maxDisdance and glides onto it, or misses and
-// glides back. Each piece class says how it differs (LevelDrag::Rules) and what happens when it lands.
+// The drag pattern of the pieces that carry their own drag logic: the piece follows the finger, and on release
+// it either lands on a goal within maxDisdance and glides onto it, or misses and glides back. Each piece class
+// says how it differs (LevelDrag::Rules) and what happens when it lands. The first volume's own pieces follow
+// the same pattern without the cantClick shield.
 #include "framework/drag_move_base.h"
 
 namespace framework {

@@ -1,6 +1,5 @@
 #include "levels/volume1/logic_lv133_drag.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/object.h"
@@ -12,7 +11,6 @@ namespace levels {
 namespace outcome = framework::outcome;
 
 namespace {
-constexpr float kGlideSeconds = 0.5f;
 constexpr float kDegreesPerRadian = 57.2957795f;
 
 void show(engine::GameObject* obj, bool on) {
@@ -21,24 +19,14 @@ void show(engine::GameObject* obj, bool on) {
 }  // namespace
 
 void LogicLv133Drag::Start() {
-  DragLogic::Start();
+  LevelDrag::Start();
   isDrag = false;
 }
 
 void LogicLv133Drag::dragTo(const engine::PointerEvent& e) {
   isDrag = true;
-  follow(e);
-  if (isNeedMaxMin) keepInBox();
-  setHitTestable(false);
+  LevelDrag::dragTo(e);
   stretchRope();
-}
-
-void LogicLv133Drag::keepInBox() {
-  engine::GameObject* obj = gameObject();
-  engine::Vec3 p = obj->localPosition();
-  p.x = std::clamp(p.x, minx, maxx);
-  p.y = std::clamp(p.y, miny, maxy);
-  obj->setLocalPosition(p);
 }
 
 // The stretched rope stands on the anchor and is turned to point at the end; its height is the distance.
@@ -63,58 +51,19 @@ void LogicLv133Drag::restRope() {
 }
 
 void LogicLv133Drag::release() {
-  bool reached = lv133 && lv133->end;
-  if (!reached) outcome::wrongFeedback(nullptr);
+  if (!lv133 || !lv133->end) outcome::wrongFeedback(nullptr);
   isDrag = false;
   restRope();
-  scheduleEnableButton();
-  if (!endP && !isNeedMoreEndP) {
-    sendBack();
-    markMovedToEnd();
-    return;
-  }
-  Reach reach = measure();
-  if (!onGoal(reach)) {
-    sendBack();
-    return;
-  }
-  if (ifDoNotMoveToEnd) {
-    markMovedToEnd();
-    if (isMoveToEndWin) outcome::succeed(*this, nullptr);
-  }
-  if (!isNeedMoveToEnd) return;
-  glideOntoGoal(kGlideSeconds).onComplete([self = engine::Ref<LogicLv133Drag>(this)] {
-    if (self) self->settle();
-  });
-}
-
-void LogicLv133Drag::sendBack() {
-  if (!isNeedMoveToOri) return;
-  glideBack(kGlideSeconds);
-  backFeedback();
-}
-
-void LogicLv133Drag::settle() {
-  markMovedToEnd();
-  if (isMoveToEndWin) outcome::succeed(*this, nullptr);
+  LevelDrag::release();
 }
 
 void LogicLv133Drag::describe(engine::ClassBuilder<LogicLv133Drag>& c) {
-  describeShared(c);
-  c.field("isNeedMaxMin", &LogicLv133Drag::isNeedMaxMin)
-      .field("minx", &LogicLv133Drag::minx)
-      .field("miny", &LogicLv133Drag::miny)
-      .field("maxx", &LogicLv133Drag::maxx)
-      .field("maxy", &LogicLv133Drag::maxy)
-      .field("lineP", &LogicLv133Drag::lineP).required()
+  describeLevelDrag(c);
+  c.field("lineP", &LogicLv133Drag::lineP).required()
       .field("line", &LogicLv133Drag::line).required()
       .field("line2", &LogicLv133Drag::line2)
       .field("oldLine", &LogicLv133Drag::oldLine).required()
-      .field("lv133", &LogicLv133Drag::lv133).required()
-      .check([](const LogicLv133Drag& d, engine::SelfCheck& out) {
-        if (d.isNeedMaxMin && (d.minx > d.maxx || d.miny > d.maxy))
-          out.report("isNeedMaxMin", "the box has its minimum above its maximum (minx..maxx, miny..maxy)");
-      });
+      .field("lv133", &LogicLv133Drag::lv133).required();
 }
 NOGGLE_COMPONENT(LogicLv133Drag)
 

@@ -4,18 +4,16 @@
 // goal yet gives the wrong sound and lets the rope fall back to rest.
 #include "engine/reflect.h"
 #include "engine/ui.h"
-#include "framework/drag_move_base.h"
+#include "framework/level_drag.h"
 
 namespace levels {
 
 class LogicLv133;
 
-class LogicLv133Drag : public framework::DragLogic {
+class LogicLv133Drag : public framework::LevelDrag {
  public:
   inline static bool isDrag = false;  // a rope end is being dragged
 
-  bool isNeedMaxMin = false;
-  float minx = 0, miny = 0, maxx = 0, maxy = 0;  // local units
   engine::Ref<engine::GameObject> lineP;         // the rope's anchor
   engine::Ref<engine::GameObject> line;          // the stretched rope, grown upwards from the anchor
   engine::Ref<engine::GameObject> line2;         // follows the stretched rope (its shading)
@@ -26,16 +24,17 @@ class LogicLv133Drag : public framework::DragLogic {
   static void describe(engine::ClassBuilder<LogicLv133Drag>& c);
 
  protected:
-  void press(const engine::PointerEvent& e) override { takeHold(e); }
+  Rules rules() const override {
+    Rules r;
+    r.raisesShield = false;
+    return r;
+  }
   void dragTo(const engine::PointerEvent& e) override;
   void release() override;
 
  private:
-  void keepInBox();
   void stretchRope();
   void restRope();
-  void sendBack();
-  void settle();
 };
 
 }  // namespace levels

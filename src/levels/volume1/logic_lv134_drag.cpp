@@ -2,19 +2,12 @@
 
 #include "engine/object.h"
 #include "framework/control_sound.h"
-#include "framework/outcome.h"
 #include "levels/volume1/logic_lv108.h"
 
 namespace levels {
 
-namespace outcome = framework::outcome;
-
-namespace {
-constexpr float kGlideSeconds = 0.5f;
-}  // namespace
-
 void LogicLv134Drag::Start() {
-  DragLogic::Start();
+  LevelDrag::Start();
   isMoving = false;
 }
 
@@ -25,45 +18,16 @@ void LogicLv134Drag::hold(bool on) {
 
 void LogicLv134Drag::press(const engine::PointerEvent& e) {
   hold(true);
-  takeHold(e);
-}
-
-void LogicLv134Drag::dragTo(const engine::PointerEvent& e) {
-  follow(e);
-  setHitTestable(false);
+  LevelDrag::press(e);
 }
 
 void LogicLv134Drag::release() {
   hold(false);
-  scheduleEnableButton();
-  if (!endP && !isNeedMoreEndP) {
-    sendBack();
-    markMovedToEnd();
-    return;
-  }
-  Reach reach = measure();
-  if (!onGoal(reach)) {
-    sendBack();
-    return;
-  }
-  if (ifDoNotMoveToEnd) {
-    markMovedToEnd();
-    if (isMoveToEndWin) outcome::succeed(*this, nullptr);
-  }
-  if (!isNeedMoveToEnd) return;
-  glideOntoGoal(kGlideSeconds).onComplete([self = engine::Ref<LogicLv134Drag>(this)] {
-    if (self) self->settle();
-  });
-}
-
-void LogicLv134Drag::sendBack() {
-  if (!isNeedMoveToOri) return;
-  glideBack(kGlideSeconds);
-  backFeedback();
+  LevelDrag::release();
 }
 
 // The piece clicks into place, then tells the level which piece it was.
-void LogicLv134Drag::settle() {
+void LogicLv134Drag::arrive() {
   if (placed) placed->setActive(true);
   if (framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect("click");
   if (isWater) {
@@ -76,12 +40,11 @@ void LogicLv134Drag::settle() {
     gameObject()->setActive(false);
     if (lv108) lv108->cfd();
   }
-  markMovedToEnd();
-  if (isMoveToEndWin) outcome::succeed(*this, nullptr);
+  arrivalEffects();
 }
 
 void LogicLv134Drag::describe(engine::ClassBuilder<LogicLv134Drag>& c) {
-  describeShared(c);
+  describeLevelDrag(c);
   c.field("isCup", &LogicLv134Drag::isCup)
       .field("isWater", &LogicLv134Drag::isWater)
       .field("lv108", &LogicLv134Drag::lv108).required()

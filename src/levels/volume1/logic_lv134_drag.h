@@ -4,13 +4,13 @@
 // lands in the cup or on the counter. While a piece is held the wide scene does not pan.
 #include "engine/reflect.h"
 #include "engine/ui.h"
-#include "framework/drag_move_base.h"
+#include "framework/level_drag.h"
 
 namespace levels {
 
 class LogicLv108;
 
-class LogicLv134Drag : public framework::DragLogic {
+class LogicLv134Drag : public framework::LevelDrag {
  public:
   inline static bool isMoving = false;  // a piece is held
 
@@ -23,14 +23,17 @@ class LogicLv134Drag : public framework::DragLogic {
   static void describe(engine::ClassBuilder<LogicLv134Drag>& c);
 
  protected:
+  Rules rules() const override {
+    Rules r;
+    r.raisesShield = false;
+    return r;
+  }
   void press(const engine::PointerEvent& e) override;
-  void dragTo(const engine::PointerEvent& e) override;
   void release() override;
+  void arrive() override;
 
  private:
   void hold(bool on);
-  void sendBack();
-  void settle();
 };
 
 }  // namespace levels
