@@ -1,5 +1,5 @@
 #pragma once
-// Level 159's way out of the memory game: a quick sweep of the finger to the right, while the cards take input,
+// Level 159: deals the cards to shuffled places for each attempt, and watches for the way out of the memory game: a quick sweep of the finger to the right, while the cards take input,
 // throws every card off the table (Do) and wins.
 #include "engine/callback_list.h"
 #include "engine/reflect.h"
@@ -18,6 +18,7 @@ class LogicLv159 : public engine::Component {
   static constexpr float kSweep = 1.5f;
   static constexpr float kSweepSeconds = 1;
 
+  void Start() override;
   void Update(float dt) override;
   void testBtn();
   void ToWin();

@@ -1,6 +1,6 @@
 #pragma once
 // Level 159, one of twelve memory cards: a peek at the faces for a second, a shuffle through the middle of the
-// table, then two cards are turned at a time. A pair leaves the table, a mismatch costs one of three lives and the
+// table (each card comes back to the place LogicLv159 dealt it), then two cards are turned at a time. A pair leaves the table, a mismatch costs one of three lives and the
 // last life lost starts the level over. An open card with no partner turned closes by itself after 2 s. Every card
 // also flies off the table when LogicLv159 raises Do (the sweep).
 #include <vector>
@@ -38,6 +38,8 @@ class LogicLv159Card : public engine::Component {
   void OnDisable() override;
   void Update(float dt) override;
   void btn();
+  void dealTo(engine::Vec3 place) { home_ = place; }  // where the shuffle puts the card down
+  engine::Vec3 home() const { return home_; }
   void ToWin();
   void ToLose();
   static void describe(engine::ClassBuilder<LogicLv159Card>& c);

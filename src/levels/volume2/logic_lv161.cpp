@@ -1,5 +1,7 @@
 #include "levels/volume2/logic_lv161.h"
 
+#include <algorithm>
+
 #include "framework/control_sound.h"
 #include "framework/outcome.h"
 
@@ -47,7 +49,10 @@ void LogicLv161::btn(int index) {
   now[static_cast<size_t>(index)] = 1 - now[static_cast<size_t>(index)];
   paint(index);
   if (now != answer) {
-    if (framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect("click");
+    // As many cells lit as the pattern has, but not the pattern: the board says so, so a finished but wrong
+    // picture does not look like one still being drawn.
+    if (std::count(now.begin(), now.end(), 1) == std::count(answer.begin(), answer.end(), 1)) framework::outcome::playWrong();
+    else if (framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect("click");
     return;
   }
   end_ = true;

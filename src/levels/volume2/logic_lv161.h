@@ -1,6 +1,7 @@
 #pragma once
 // Levels 161, 214, 219 and 326: a grid of cells (4 x 4, or 5 x 5 for 326) that each tap switches on or off; the
-// level is won the moment the grid shows its target pattern. Level 326 starts from a pattern of its own.
+// level is won the moment the grid shows its target pattern, and a grid with as many cells lit as the pattern but
+// a different picture buzzes. Level 326 starts from a pattern of its own.
 #include <vector>
 
 #include "engine/reflect.h"
