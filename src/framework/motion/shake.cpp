@@ -19,10 +19,7 @@ void Shake::ShakeAct() {
     return;
   }
   // A shake asked for while one runs starts over from the same resting place.
-  if (!shaking_) {
-    home_ = gameObject()->worldPosition();
-    homeAnchored_ = gameObject()->anchoredPosition;
-  }
+  if (!shaking_) homeAnchored_ = gameObject()->anchoredPosition;
   StopAllCoroutines();
   shaking_ = true;
   StartCoroutine(jitter());
@@ -32,7 +29,9 @@ engine::Task Shake::jitter() {
   MotionClock clock;
   for (int step = 0; step * shakeDertaTime < shakeTime; ++step) {
     engine::Vec3 offset{jitterAxis(shakeRate.x), jitterAxis(shakeRate.y), jitterAxis(shakeRate.z)};
-    gameObject()->setWorldPosition(home_ + offset);
+    // Each offset is taken from the resting place as it is now, so a shake inside a moving scene moves with it.
+    gameObject()->anchoredPosition = homeAnchored_;
+    gameObject()->setWorldPosition(gameObject()->worldPosition() + offset);
     co_await clock.after(shakeDertaTime);
   }
   goHome();

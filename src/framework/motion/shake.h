@@ -19,8 +19,7 @@ class Shake : public engine::Component {
   engine::Task jitter();
   void goHome();
 
-  engine::Vec3 home_;           // world position when the shake began
-  engine::Vec2 homeAnchored_;   // the same place as the object stores it, to return exactly
+  engine::Vec2 homeAnchored_;  // where the object rests, as it stores it, to return exactly
   bool shaking_ = false;
 };
 
