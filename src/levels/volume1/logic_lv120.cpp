@@ -11,15 +11,33 @@ void LogicLv120::show(const engine::SpriteRef& sprite) {
   if (wolf) wolf->setSprite(sprite);
 }
 
+// The wolf is seen where it hides, so it does not seem to jump to the middle of the viewfinder.
+void LogicLv120::place(bool onGoal) {
+  if (!faceAtGoal || !wolf || !target) return;
+  engine::GameObject* picture = wolf->gameObject();
+  if (!homeKnown_) {
+    home_ = picture->localPosition();
+    homeKnown_ = true;
+  }
+  if (!onGoal) {
+    picture->setLocalPosition(home_);
+    return;
+  }
+  engine::Vec3 goal = target->worldPosition();
+  picture->setWorldPosition({goal.x, goal.y, picture->worldPosition().z});
+}
+
 void LogicLv120::Update(float) {
   if (end) {
     show(wolfSprite);
+    place(true);
     return;
   }
   if (!target) return;
   disdance = engine::Vec3::distance(gameObject()->worldPosition(), target->worldPosition());
   inside = disdance < catchDistance;
   show(inside ? wolfFaceSprite : shipSprite);
+  place(inside);
 }
 
 void LogicLv120::btn() {
@@ -44,6 +62,7 @@ void LogicLv120::describe(engine::ClassBuilder<LogicLv120>& c) {
       .field("t", &LogicLv120::t).required()
       .field("f", &LogicLv120::f).required()
       .field("catchDistance", &LogicLv120::catchDistance)
+      .field("faceAtGoal", &LogicLv120::faceAtGoal)
       .method("btn", &LogicLv120::btn)
       .method("ToWin", &LogicLv120::ToWin)
       .check([](const LogicLv120& l, engine::SelfCheck& out) {

@@ -18,6 +18,7 @@ class LogicLv120 : public engine::Component {
   engine::Ref<engine::GameObject> t, f;
 
   float catchDistance = 1;  // world units from the goal within which the picture shows it
+  bool faceAtGoal = false;  // near the goal the picture sits on the goal itself (under a mask), not in the middle
 
   void Update(float dt) override;
   void btn();
@@ -26,6 +27,9 @@ class LogicLv120 : public engine::Component {
 
  private:
   void show(const engine::SpriteRef& sprite);
+  void place(bool onGoal);
+  engine::Vec3 home_;
+  bool homeKnown_ = false;
   bool end = false;
   float disdance = 0;  // to the goal in the last frame
   bool inside = false;
