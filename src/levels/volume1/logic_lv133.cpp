@@ -11,7 +11,7 @@ constexpr float kNear = 80;  // local units
 }  // namespace
 
 void LogicLv133::Update(float) {
-  if (end || !LogicLv133Drag::isDrag || !a || !b) return;
+  if (end || !(LogicLv133Drag::isDrag || winOnTouch) || !a || !b) return;
   if (engine::Vec3::distance(a->localPosition(), b->localPosition()) >= kNear) return;
   end = true;
   if (g1) g1->setActive(false);
@@ -27,6 +27,7 @@ void LogicLv133::describe(engine::ClassBuilder<LogicLv133>& c) {
       .field("g1", &LogicLv133::g1).required()
       .field("g2", &LogicLv133::g2).required()
       .field("end", &LogicLv133::end)
+      .field("winOnTouch", &LogicLv133::winOnTouch)
       .method("ToWin", &LogicLv133::ToWin);
 }
 NOGGLE_COMPONENT(LogicLv133)
