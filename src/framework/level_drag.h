@@ -61,7 +61,7 @@ class LevelDrag : public DragLogic {
 
  private:
   void keepInBox();
-  void sendBack();
+  void sendBack() override;
   bool shieldUp_ = false;
 };
 

@@ -48,7 +48,9 @@ void LogicLv132::fqD() {
 void LogicLv132::tugBack() {
   if (framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect("rustle");
   const std::pair<engine::GameObject*, float> pair[] = {{gl.get(), glRest}, {fq.get(), fqRest}};
-  for (auto [obj, rest] : pair) {
+  for (const auto& [object, restAngle] : pair) {
+    engine::GameObject* obj = object;
+    const float rest = restAngle;  // a named copy: the browser build's compiler cannot capture a binding
     if (!obj) continue;
     engine::Ref<engine::GameObject> shaken(obj);
     engine::tween::custom(obj, kTugSeconds, [shaken, rest](float u) {
