@@ -10,12 +10,22 @@ namespace {
 constexpr float kDegreesPerRadian = 57.2957795f;
 }  // namespace
 
+void LogicLv125Drag::OnPointerDown(const engine::PointerEvent& e) {
+  engine::Vec3 at = gameObject()->worldPosition();
+  grab_ = {e.world.x - at.x, e.world.y - at.y, 0};
+}
+
 void LogicLv125Drag::OnDrag(const engine::PointerEvent& e) {
   if (end || !sz) return;
+  engine::Vec3 target = e.world;
+  if (moveWithFinger) {
+    target = {e.world.x - grab_.x, e.world.y - grab_.y, 0};
+    gameObject()->setWorldPosition(target);
+  }
   engine::Vec3 at = sz->worldPosition();
-  float dx = e.world.x - at.x, dy = e.world.y - at.y;
+  float dx = target.x - at.x, dy = target.y - at.y;
   if (dx == 0 && dy == 0) return;
-  sz->localEuler.z = std::atan2(dy, dx) * kDegreesPerRadian - 90;  // its up axis towards the finger
+  sz->localEuler.z = std::atan2(dy, dx) * kDegreesPerRadian - 90;  // its up axis towards the finger (or the lure)
 }
 
 // Up or to the right of it, the way it faces now.
@@ -44,6 +54,7 @@ void LogicLv125Drag::describe(engine::ClassBuilder<LogicLv125Drag>& c) {
       .required()
       .field("dm", &LogicLv125Drag::dm)
       .required()
+      .field("moveWithFinger", &LogicLv125Drag::moveWithFinger)
       .method("Up", &LogicLv125Drag::Up);
 }
 NOGGLE_COMPONENT(LogicLv125Drag)
