@@ -29,6 +29,7 @@ void LogicLv135::WoodBtn() {
 void LogicLv135::SzBtn() {
   if (lit) return;
   if (pass < kLogs) {
+    if (pass > 0) outcome::replayMark(smallFire.get());
     outcome::wrongFeedback(nullptr);  // the match fizzles out on too little wood
     return;
   }
@@ -55,6 +56,7 @@ void LogicLv135::describe(engine::ClassBuilder<LogicLv135>& c) {
       .field("sz2", &LogicLv135::sz2).required()
       .field("p1", &LogicLv135::p1).required()
       .field("p2", &LogicLv135::p2).required()
+      .field("smallFire", &LogicLv135::smallFire)
       .method("WoodBtn", &LogicLv135::WoodBtn)
       .method("SzBtn", &LogicLv135::SzBtn)
       .method("Burn", &LogicLv135::Burn)

@@ -1,6 +1,7 @@
 #pragma once
 // A fire is laid log by log: each tap moves the next log onto the fireplace, and only with all three laid does
-// the match light it. A match struck on too little wood just fizzles.
+// the match light it. A match struck on too little wood just fizzles: on one or two logs a small flame (when the
+// template has one) catches and dies.
 #include <vector>
 
 #include "engine/reflect.h"
@@ -14,6 +15,7 @@ class LogicLv135 : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> wood2;  // each log laid on the fireplace
   engine::Ref<engine::GameObject> sz1, sz2;            // the match before and after lighting
   engine::Ref<engine::GameObject> p1, p2;              // the scene before and after the fire
+  engine::Ref<engine::GameObject> smallFire;           // flares and dies on too little wood (fades itself)
 
   void WoodBtn();
   void SzBtn();

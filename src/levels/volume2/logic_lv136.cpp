@@ -9,15 +9,15 @@ namespace levels {
 namespace outcome = framework::outcome;
 
 namespace {
-constexpr float kRunSeconds = 5;
+constexpr float kCoverSeconds = 0.5f;
 }  // namespace
 
 void LogicLv136::Start() {
   if (jc && jcEndp)
-    engine::tween::moveLocal(jc.get(), jcEndp->localPosition(), kRunSeconds).ease(engine::Ease::Linear);
+    engine::tween::moveLocal(jc.get(), jcEndp->localPosition(), runSeconds).ease(engine::Ease::Linear);
   if (!xt || !xtEndp) return;
   engine::Ref<LogicLv136> me(this);
-  engine::tween::moveLocal(xt.get(), xtEndp->localPosition(), kRunSeconds)
+  engine::tween::moveLocal(xt.get(), xtEndp->localPosition(), runSeconds)
       .ease(engine::Ease::Linear)
       .onComplete([me] {
         if (me) me->arrived();
@@ -32,9 +32,25 @@ void LogicLv136::TieQiao() {
   dm->endP = caoEndp;
 }
 
-void LogicLv136::onDrop() {
+void LogicLv136::onDrop() { covered(); }
+
+void LogicLv136::covered() {
   if (dm) dm->setEnabled(false);
   done = true;
+}
+
+// A tap on the cover lays it over the hole, once there is a hole to cover.
+void LogicLv136::CaoBtn() {
+  if (done || !dm || !caoEndp || !dong) return;
+  if (!dong->activeSelf()) {
+    outcome::wrongFeedback(nullptr);  // leaves on the path hide nothing
+    return;
+  }
+  dm->setEnabled(false);
+  engine::Ref<LogicLv136> me(this);
+  engine::tween::moveWorld(dm->gameObject(), caoEndp->worldPosition(), kCoverSeconds).onComplete([me] {
+    if (me) me->covered();
+  });
 }
 
 void LogicLv136::arrived() {
@@ -59,7 +75,9 @@ void LogicLv136::describe(engine::ClassBuilder<LogicLv136>& c) {
       .field("xtEndp", &LogicLv136::xtEndp).required()
       .field("t", &LogicLv136::t).required()
       .field("f", &LogicLv136::f).required()
+      .field("runSeconds", &LogicLv136::runSeconds)
       .method("TieQiao", &LogicLv136::TieQiao)
+      .method("CaoBtn", &LogicLv136::CaoBtn)
       .method("ToWin", &LogicLv136::ToWin)
       .method("ToLose", &LogicLv136::ToLose);
 }
