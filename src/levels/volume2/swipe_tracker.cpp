@@ -7,28 +7,25 @@
 namespace levels {
 
 void SwipeTracker::reset() {
-  tracking_ = false;
+  pressed_ = false;
   f = 0;
   t = 0;
 }
 
 void SwipeTracker::update(float dt) {
-  auto& in = engine::Input::get();
-  if (in.touchCount() == 0 || in.getTouch(0).phase == engine::TouchPhase::Ended) {
+  if (!engine::Input::get().anyFingerDown()) {
     reset();
     return;
   }
-  engine::Vec3 at = engine::Input::screenToWorld(in.getTouch(0).position);
-  if (tracking_) {
-    t += dt;
-    float dx = at.x - oldPosition.x, dy = at.y - oldPosition.y;
-    if (std::fabs(dx) > std::fabs(dy)) {
-      if (dx > 0) f += dx;
-      else if (sweep_ == Sweep::Signed) f += dx;
-    }
-  }
-  oldPosition = at;
-  tracking_ = true;
+  if (pressed_) t += dt;
+  pressed_ = true;
+  auto step = finger_.move();
+  if (!step) return;
+  // A move of the finger in pixels, as world units on the play plane.
+  float dx = engine::Input::screenToWorld(*step).x - engine::Input::screenToWorld({0, 0}).x;
+  float dy = engine::Input::screenToWorld(*step).y - engine::Input::screenToWorld({0, 0}).y;
+  if (std::fabs(dx) <= std::fabs(dy)) return;
+  if (dx > 0 || sweep_ == Sweep::Signed) f += dx;
 }
 
 }  // namespace levels

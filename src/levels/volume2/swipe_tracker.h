@@ -1,7 +1,8 @@
 #pragma once
-// Follows one press of the first finger: how long it has been down and how far it has swept sideways, in
-// world units. Only frames whose move is more sideways than up or down count.
+// Follows one press of the only finger down: how long it has been down and how far it has swept sideways, in
+// world units. Only moves that go more sideways than up or down count.
 #include "engine/math.h"
+#include "levels/volume1/finger_track.h"
 
 namespace levels {
 
@@ -13,15 +14,14 @@ class SwipeTracker {
 
   // Reads the finger for this frame; a lifted finger starts the next press afresh.
   void update(float dt);
-  float travel() const { return f; }         // world units, right positive
-  float pressSeconds() const { return t; }   // since the press began
-  bool pressed() const { return tracking_; }
+  float travel() const { return f; }        // world units, right positive
+  float pressSeconds() const { return t; }  // since the press began
 
  private:
   void reset();
   Sweep sweep_;
-  bool tracking_ = false;  // oldPosition holds the finger of the previous frame
-  engine::Vec3 oldPosition;
+  FingerTrack finger_;
+  bool pressed_ = false;
   float f = 0;
   float t = 0;
 };
