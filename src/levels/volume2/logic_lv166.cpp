@@ -93,6 +93,7 @@ void LogicLv166::landed() {
   }
   if (saved()) {
     if (auto* keeperThere = at(ps, index)) keeperThere->setActive(true);
+    if (auto* caught = at(bs2, index)) caught->setActive(true);  // the ball in his gloves
     show(p, false);
     show(b, false);
     end_ = true;
