@@ -24,26 +24,51 @@ void LogicLv143Drag::Start() {
   }
 }
 
+void LogicLv143Drag::OnEnable() {
+  joined_ = framework::DragMove::EndDrogToDo.add([self = engine::Ref<LogicLv143Drag>(this)] {
+    if (self) self->Invoke(&LogicLv143Drag::goalBrought, 0);  // the goal puts itself away after telling
+  });
+}
+
+void LogicLv143Drag::OnDisable() {
+  framework::DragMove::EndDrogToDo.remove(joined_);
+  joined_ = 0;
+}
+
 void LogicLv143Drag::arrive() {
   EnableButton();
   lowerShield();
-  ++passNum;
   if (endP) engine::World::get().destroy(endP.get());
+  take();
+  oriP = gameObject()->localPosition();
+  if (isMoveToEndWin) winAfterDrop();
+}
+
+// A goal dragged onto the piece has put itself away: it is taken as if the piece had gone to it.
+void LogicLv143Drag::goalBrought() {
+  for (auto& goal : endPs) {
+    if (!goal || goal->activeSelf()) continue;
+    engine::World::get().destroy(goal.get());
+    goal = {};
+    take();
+  }
+}
+
+void LogicLv143Drag::take() {
+  ++passNum;
   if (auto* image = gameObject()->getComponent<engine::Image>(); image && money) {
     image->setSprite(money);
     image->SetNativeSize();
   }
-  oriP = gameObject()->localPosition();
   if (framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect("tick");
   if (isNeedMoveToEndClick && passNum >= kGoals && framework::ClickToPassLogic::Instance)
     framework::ClickToPassLogic::Instance->movedToEnd = true;
-  if (isMoveToEndWin) winAfterDrop();
 }
 
 void LogicLv143Drag::Tap() {
   if (won) return;
   if (passNum < kGoals) {
-    outcome::replayMark(f.get());
+    outcome::wrongFeedback(f.get());
     return;
   }
   won = true;
