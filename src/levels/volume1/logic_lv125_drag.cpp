@@ -1,5 +1,6 @@
 #include "levels/volume1/logic_lv125_drag.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/object.h"
@@ -19,13 +20,26 @@ void LogicLv125Drag::OnDrag(const engine::PointerEvent& e) {
   if (end || !sz) return;
   engine::Vec3 target = e.world;
   if (moveWithFinger) {
-    target = {e.world.x - grab_.x, e.world.y - grab_.y, 0};
-    gameObject()->setWorldPosition(target);
+    gameObject()->setWorldPosition({e.world.x - grab_.x, e.world.y - grab_.y, 0});
+    keepInsideParent();
+    target = gameObject()->worldPosition();
   }
   engine::Vec3 at = sz->worldPosition();
   float dx = target.x - at.x, dy = target.y - at.y;
   if (dx == 0 && dy == 0) return;
   sz->localEuler.z = std::atan2(dy, dx) * kDegreesPerRadian - 90;  // its up axis towards the finger (or the lure)
+}
+
+// The lure cannot be dragged off the screen and lost there.
+void LogicLv125Drag::keepInsideParent() {
+  engine::GameObject* obj = gameObject();
+  engine::GameObject* parent = obj->parent();
+  if (!parent) return;
+  engine::Vec2 room = (parent->rectSize() - obj->rectSize()) * 0.5f;
+  engine::Vec3 p = obj->localPosition();
+  p.x = std::clamp(p.x, -room.x, room.x);
+  p.y = std::clamp(p.y, -room.y, room.y);
+  obj->setLocalPosition(p);
 }
 
 // Up or to the right of it, the way it faces now.

@@ -29,6 +29,7 @@ class LogicLv125Drag : public engine::Component {
 
  private:
   bool facesAway() const;
+  void keepInsideParent();
   engine::Vec3 grab_;  // finger minus object at the press, world units
 };
 
