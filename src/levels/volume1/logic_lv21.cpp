@@ -88,7 +88,8 @@ void LogicLv21::react(Gesture g, const engine::Touch& a, const engine::Touch& b)
     if (spread) zoom(1, 3, &LogicLv21::zoomedIn101);
     else zoom(3, 1, &LogicLv21::zoomedOut101);
   } else if (isLv157) {
-    if (spread) zoom(1, 2.5f, &LogicLv21::zoomedIn157);
+    // Spread on the object itself: two fingers pulled apart elsewhere on the screen open nothing.
+    if (spread && fingerOnObject_) zoom(1, 2.5f, &LogicLv21::zoomedIn157);
   } else if (isLv172) {
     bool rightIsFirst = oldPosition1.x > oldPosition2.x;
     if (spread && fingerMovedMostly(rightIsFirst ? a : b, rightIsFirst ? oldPosition1 : oldPosition2, true)) {

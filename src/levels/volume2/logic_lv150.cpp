@@ -24,8 +24,10 @@ void LogicLv150::OnDisable() {
   joined_ = 0;
 }
 
+// The drop changes the scene but solves nothing, and it sounds so.
 void LogicLv150::endMove() {
   setShown(zl1, true);
+  outcome::playWrong();
   if (dm) dm->setEnabled(false);
 }
 
