@@ -62,11 +62,14 @@ engine::Task LogicLv168::pour() {
   if (qi) tween::fadeTo(qi->gameObject(), 1, 0.3f);
   if (shui) tween::fadeTo(shui->gameObject(), 0, 0.3f);
   co_await engine::wait(0.3f);
+  // The cup is full: that is the win, told at once; the pot still tilts back and goes home before the win view.
+  framework::outcome::showSuccess(tru.get());
+  framework::outcome::playRight();
   tween::rotateLocal(pot, {0, 0, 0}, 0.5f);
   co_await engine::wait(0.5f);
   tween::moveLocal(pot, dm->oriP, 0.5f);
   co_await engine::wait(0.5f);
-  framework::outcome::succeed(*this, tru.get());
+  Invoke(&LogicLv168::ToWin, kWinPause);
 }
 
 void LogicLv168::ToWin() { framework::outcome::reportWin(); }

@@ -17,6 +17,7 @@ class LogicLv168 : public engine::Component {
   engine::Ref<engine::GameObject> tru;  // success mark
 
   static constexpr float kReach = 1;  // world units from hu, for each of the two fingers
+  static constexpr float kWinPause = 0.3f;  // from the pot back home to the win view
 
   void OnEnable() override;
   void OnDisable() override;

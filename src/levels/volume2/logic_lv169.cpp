@@ -30,6 +30,16 @@ void LogicLv169::LU() { if (canSteer()) l = false; }
 void LogicLv169::RD() { if (canSteer()) r = true; }
 void LogicLv169::RU() { if (canSteer()) r = false; }
 
+void LogicLv169::step(float dx) {
+  if (!canSteer() || !db) return;
+  engine::Vec3 at = db->localPosition();
+  at.x = std::clamp(at.x + dx, kLeftEnd, kPrizeTo - 3);
+  db->setLocalPosition(at);
+}
+
+void LogicLv169::LStep() { step(-kStep); }
+void LogicLv169::RStep() { step(kStep); }
+
 void LogicLv169::Update(float dt) {
   if (!canSteer() || !db) return;
   engine::Vec3 at = db->localPosition();
@@ -119,6 +129,8 @@ void LogicLv169::describe(engine::ClassBuilder<LogicLv169>& c) {
       .method("LU", &LogicLv169::LU)
       .method("RD", &LogicLv169::RD)
       .method("RU", &LogicLv169::RU)
+      .method("LStep", &LogicLv169::LStep)
+      .method("RStep", &LogicLv169::RStep)
       .method("Catch", &LogicLv169::Catch)
       .method("Btn", &LogicLv169::Btn)
       .method("Open", &LogicLv169::Open)

@@ -30,6 +30,7 @@ class LogicLv169 : public engine::Component {
   static constexpr float kSpeed = 150;     // carriage, UI units a second
   static constexpr float kLeftEnd = -110, kRightEnd = 140;
   static constexpr float kPrizeFrom = 117, kPrizeTo = 145;  // carriage x over the prize (both ends miss)
+  static constexpr float kStep = 25;  // a tap's step; it stops short of 145 so a step never passes the prize
 
   void Update(float dt) override;
   void toubi();
@@ -37,6 +38,8 @@ class LogicLv169 : public engine::Component {
   void LU();
   void RD();
   void RU();
+  void LStep();  // a tap on the left button: one short step
+  void RStep();
   void Catch();
   void Btn();
   void Open();
@@ -49,6 +52,7 @@ class LogicLv169 : public engine::Component {
   engine::Task grab(Grab how, float carriageX);
   void endOfTry();
   bool canSteer() const { return isCoinIn && !isCatch; }
+  void step(float dx);
   int index = 0;
   bool isCoinIn = false, isCatch = false, l = false, r = false, isBtnDone = false;
 };
