@@ -2,6 +2,7 @@
 
 #include "engine/object.h"
 #include "engine/tween.h"
+#include "framework/control_sound.h"
 #include "framework/outcome.h"
 
 namespace levels {
@@ -30,6 +31,7 @@ void LogicLv154::count() {
   if (xn && index < static_cast<int>(xns.size())) xn->setSprite(xns[index]);
   if (gn1) gn1->setActive(false);
   if (gn2) gn2->setActive(true);
+  if (!countSound.empty() && framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect(countSound);
   Invoke(&LogicLv154::calmDown, kReactSeconds);
   if (index == kDrops) StartCoroutine(walkOff());
 }
@@ -75,6 +77,7 @@ void LogicLv154::describe(engine::ClassBuilder<LogicLv154>& c) {
       .field("endp", &LogicLv154::endp).required()
       .field("ht", &LogicLv154::ht)
       .field("t", &LogicLv154::t).required()
+      .field("countSound", &LogicLv154::countSound)
       .method("calmDown", &LogicLv154::calmDown)
       .check([](const LogicLv154& l, engine::SelfCheck& out) {
         if (l.xns.size() < kDrops + 1) out.report("xns", "needs a picture for 0, 1, 2 and 3 drops");

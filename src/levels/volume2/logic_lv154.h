@@ -2,6 +2,7 @@
 // Level 154: a piece that always glides back, until it has been dropped near a figure three times. Each such
 // drop advances a counter picture and makes the figure react for a moment; after the third the figure walks off
 // and the piece is given a target, and the piece dropped there wins.
+#include <string>
 #include <vector>
 
 #include "engine/reflect.h"
@@ -21,6 +22,7 @@ class LogicLv154 : public framework::LevelDrag {
   engine::Ref<engine::GameObject> endp;      // the target given after the third drop
   engine::Ref<engine::GameObject> ht;        // shown when the figure has gone
   engine::Ref<engine::GameObject> t;         // success mark
+  std::string countSound;                    // sound effect of each counted drop
 
   static constexpr int kDrops = 3;
   static constexpr float kNear = 1.5f;  // world units from gn1
