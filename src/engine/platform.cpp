@@ -111,10 +111,14 @@ std::mt19937& rng() {
 }
 }  // namespace
 void seedRandom(uint32_t seed) { rng().seed(seed); }
-float randomValue() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng()); }
+// The generator's output is fixed by the standard, but the standard distributions are not: libstdc++ and the
+// browser's libc++ turn the same numbers into different values. Mapping the raw output ourselves keeps a seed
+// meaning the same game on every platform, so a level's scripts play the same everywhere.
+float randomValue() { return static_cast<float>(rng()() >> 8) * (1.0f / 16777216.0f); }
 int randomRange(int lo, int hi) {
   if (hi <= lo) return lo;
-  return std::uniform_int_distribution<int>(lo, hi - 1)(rng());
+  const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo);
+  return static_cast<int>(lo + static_cast<int64_t>((static_cast<uint64_t>(rng()()) * span) >> 32));
 }
 float randomRange(float lo, float hi) {
   if (hi <= lo) return lo;
