@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <random>
 
 #include "core/game_sence_ctr.h"
 #include "core/game_state.h"
@@ -98,7 +99,10 @@ bool setupGame(const Options& o, bool headless, std::string& error) {
   } else if (headless) {
     engine::platform::setClockStart(engine::platform::localEpochSeconds());
   }
-  if (o.seed) engine::platform::seedRandom(*o.seed);
+  // A scripted run starts from the same numbers every time (and every run in the browser page, which plays many
+  // scripts in one program, starts afresh); a player gets a new deal each time the game starts.
+  constexpr uint32_t kScriptSeed = 12345;
+  engine::platform::seedRandom(o.seed ? *o.seed : headless ? kScriptSeed : std::random_device{}());
 
   for (auto& e : engine::Resources::get().loadSprites()) engine::log::error(e);
   engine::World::get().setSceneBuilder(buildScene);
