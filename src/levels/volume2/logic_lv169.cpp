@@ -1,8 +1,11 @@
 #include "levels/volume2/logic_lv169.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/tween.h"
+#include "framework/drag_move_base.h"
 #include "framework/outcome.h"
 
 namespace levels {
@@ -16,10 +19,38 @@ float localY(const engine::Ref<engine::GameObject>& obj) { return obj ? obj->loc
 engine::Vec3 local(const engine::Ref<engine::GameObject>& obj) { return obj ? obj->localPosition() : engine::Vec3{}; }
 }  // namespace
 
+void LogicLv169::OnEnable() { dropListener_ = framework::DragMoveBase::EndDrogToDo.add([this] { coinDropped(); }); }
+
+void LogicLv169::OnDisable() {
+  framework::DragMoveBase::EndDrogToDo.remove(dropListener_);
+  dropListener_ = 0;
+}
+
+// A coin dragged onto the slot: the one away from its place is the coin that goes in, so it takes the place of
+// the next coin in the row before toubi hides that one.
+void LogicLv169::coinDropped() {
+  for (size_t k = static_cast<size_t>(index); k < coins.size(); ++k) {
+    engine::GameObject* coin = coins[k].get();
+    auto* drag = coin ? coin->getComponent<framework::DragMoveBase>() : nullptr;
+    if (!drag || !coin->activeSelf()) continue;
+    engine::Vec3 at = coin->localPosition();
+    if (std::fabs(at.x - drag->oriP.x) + std::fabs(at.y - drag->oriP.y) < 1) continue;
+    std::swap(coins[k], coins[static_cast<size_t>(index)]);
+    toubi();
+    return;
+  }
+}
+
+void LogicLv169::letCoinsMove(bool on) {
+  for (auto& coin : coins)
+    if (auto* drag = coin ? coin->getComponent<framework::DragMoveBase>() : nullptr) drag->setEnabled(on);
+}
+
 void LogicLv169::toubi() {
   if (isCoinIn) return;
   if (index >= kCoins) return;
   isCoinIn = true;
+  letCoinsMove(false);
   if (index < static_cast<int>(coins.size()) && coins[static_cast<size_t>(index)]) coins[static_cast<size_t>(index)]->setActive(false);
   ++index;
   outcome::playRight();
@@ -100,6 +131,7 @@ void LogicLv169::endOfTry() {
   if (zz && zz1) zz->setSprite(zz1);
   isCoinIn = false;
   isCatch = false;
+  letCoinsMove(true);
   if (index == kCoins) outcome::failAndRestart(*this, nullptr);
 }
 

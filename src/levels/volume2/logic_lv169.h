@@ -2,6 +2,7 @@
 // Level 169: a claw machine with three coins. A coin lets the carriage move (left and right buttons held) and one
 // grab: the claw drops, closes and rises. Over the prize it lifts it, but only a grab made after the further button
 // (Btn) holds on and delivers it; otherwise the prize falls back. The third coin used without a win restarts.
+// A coin goes in by a tap on the slot or on the coin, or dragged onto the slot (coins carrying a DragMoveBase).
 #include <vector>
 
 #include "engine/reflect.h"
@@ -32,6 +33,8 @@ class LogicLv169 : public engine::Component {
   static constexpr float kPrizeFrom = 117, kPrizeTo = 145;  // carriage x over the prize (both ends miss)
   static constexpr float kStep = 25;  // a tap's step; it stops short of 145 so a step never passes the prize
 
+  void OnEnable() override;
+  void OnDisable() override;
   void Update(float dt) override;
   void toubi();
   void LD();
@@ -53,6 +56,9 @@ class LogicLv169 : public engine::Component {
   void endOfTry();
   bool canSteer() const { return isCoinIn && !isCatch; }
   void step(float dx);
+  void coinDropped();
+  void letCoinsMove(bool on);
+  int dropListener_ = 0;
   int index = 0;
   bool isCoinIn = false, isCatch = false, l = false, r = false, isBtnDone = false;
 };
