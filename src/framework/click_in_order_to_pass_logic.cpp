@@ -26,6 +26,7 @@ void ClickInOrderToPassLogic::tappedTooEarly() {
   for (auto& n : nums)
     if (n) n->setActive(false);
   outcome::vibrateIfAllowed();
+  if (wrongSound) outcome::playWrong();
 }
 
 void ClickInOrderToPassLogic::Click(int i) {
@@ -69,6 +70,7 @@ void ClickInOrderToPassLogic::describe(engine::ClassBuilder<ClickInOrderToPassLo
       .field("txt82", &ClickInOrderToPassLogic::txt82).requiredWhen(&ClickInOrderToPassLogic::isLv82)
       .field("isLv92", &ClickInOrderToPassLogic::isLv92)
       .field("isLv281", &ClickInOrderToPassLogic::isLv281)
+      .field("wrongSound", &ClickInOrderToPassLogic::wrongSound)
       .field("old281", &ClickInOrderToPassLogic::old281).requiredWhen(&ClickInOrderToPassLogic::isLv281)
       .field("new281", &ClickInOrderToPassLogic::new281).requiredWhen(&ClickInOrderToPassLogic::isLv281)
       .method("Click", &ClickInOrderToPassLogic::Click)

@@ -19,6 +19,7 @@ class ClickInOrderToPassLogic : public engine::Component {
   bool isLv92 = false;
   bool isLv281 = false;
   engine::Ref<engine::GameObject> old281, new281;
+  bool wrongSound = false;  // a tap too early also plays the wrong sound (by default it only vibrates)
 
   void Click(int i);
   void ToWin();
