@@ -1,6 +1,7 @@
 #include "levels/volume2/logic_lv167.h"
 
 #include "engine/platform.h"
+#include "framework/control_sound.h"
 #include "framework/outcome.h"
 
 namespace levels {
@@ -95,10 +96,10 @@ void LogicLv167::btn(int a) {
       });
 }
 
-// The swing lands on an empty hole: the mole is already on its way down.
+// The swing lands on an empty hole: the mole is already on its way down. It only whooshes: swinging is no mistake.
 engine::Task LogicLv167::strike() {
   StartCoroutine(popping());
-  framework::outcome::playWrong();
+  if (framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect("click");  // a swing at air
   tween::rotateLocal(cz.get(), {0, 0, 0}, 0.15f);
   co_await engine::wait(0.15f);
   tween::rotateLocal(cz.get(), {0, 0, -35}, 0.15f);

@@ -18,8 +18,22 @@ void LogicLv170Drag::btn() {
   end = true;
   outcome::playRight();
   engine::tween::rotateLocal(gameObject(), {0, 0, -180}, 0.5f).onComplete([self = engine::Ref<LogicLv170Drag>(this)] {
-    if (self && self->u) self->u->setEnabled(true);
+    if (!self || !self->u) return;
+    self->u->locked = false;
+    self->u->setEnabled(true);
   });
+}
+
+void LogicLv170Drag::press(const engine::PointerEvent& e) {
+  if (reacts()) {
+    LevelDrag::press(e);
+    return;
+  }
+  if (refusal_.active()) return;
+  outcome::wrongFeedback(nullptr);
+  engine::GameObject* piece = gameObject();
+  const engine::Vec3 at = piece->localPosition();
+  refusal_ = engine::tween::moveLocalX(piece, at.x + 14, 0.06f).loops(4, true).onComplete([piece, at] { piece->setLocalPosition(at); });
 }
 
 void LogicLv170Drag::arrive() {
@@ -54,6 +68,7 @@ void LogicLv170Drag::describe(engine::ClassBuilder<LogicLv170Drag>& c) {
       .field("endpu", &LogicLv170Drag::endpu)
       .field("g1", &LogicLv170Drag::g1)
       .field("g2", &LogicLv170Drag::g2)
+      .field("locked", &LogicLv170Drag::locked)
       .method("btn", &LogicLv170Drag::btn)
       .method("ToWin", &LogicLv170Drag::ToWin)
       .check([](const LogicLv170Drag& p, engine::SelfCheck& out) {

@@ -1,8 +1,10 @@
 #pragma once
 // Level 170, one per piece of a chain: a piece with isd must first be tapped to turn it over, which lets piece u
 // be dragged. A piece landing on its target shows endpu, hands endp3 to piece d as a winning target and hides
-// piece u; a piece that lands with isMoveToEndWin set swaps g1 for g2, disappears and wins.
+// piece u; a piece that lands with isMoveToEndWin set swaps g1 for g2, disappears and wins. A piece that cannot
+// move yet (not turned over, or locked until another piece is) shakes and buzzes when the finger tries.
 #include "engine/reflect.h"
+#include "engine/tween.h"
 #include "framework/level_drag.h"
 
 namespace levels {
@@ -15,6 +17,8 @@ class LogicLv170Drag : public framework::LevelDrag {
   engine::Ref<engine::GameObject> endp3;   // the target handed to d
   engine::Ref<engine::GameObject> endpu;   // shown when this piece lands
   engine::Ref<engine::GameObject> g1, g2;  // swapped on a win
+  // Waits for another piece to be turned over (that piece's u): until then a drag only gets a shake and a buzz.
+  bool locked = false;
 
   void btn();
   void ToWin();
@@ -26,11 +30,13 @@ class LogicLv170Drag : public framework::LevelDrag {
     r.marksRetry = true;
     return r;
   }
-  bool reacts() const override { return !isd || end; }
+  bool reacts() const override { return (!isd || end) && !locked; }
+  void press(const engine::PointerEvent& e) override;
   void arrive() override;
 
  private:
   bool end = false;  // turned over
+  engine::Tween refusal_;
 };
 
 }  // namespace levels
