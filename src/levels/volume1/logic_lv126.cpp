@@ -1,5 +1,7 @@
 #include "levels/volume1/logic_lv126.h"
 
+#include <algorithm>
+
 #include "engine/tween.h"
 #include "framework/control_sound.h"
 #include "framework/outcome.h"
@@ -22,6 +24,7 @@ void playEffect(const std::string& name) {
 
 void LogicLv126::Start() {
   path_.start(gameObject());
+  if (peek) peekStartY_ = peek->localPosition().y;
   showSprite(yg.get(), yg1);
   showSprite(bj.get(), bj1);
 }
@@ -34,6 +37,15 @@ void LogicLv126::Update(float) {
     return;
   }
   rattle(travelled);
+  raisePeek(travelled);
+}
+
+// What is inside works its way out as the object is moved about: the part that shows rises bit by bit.
+void LogicLv126::raisePeek(float travelled) {
+  if (!peek) return;
+  engine::Vec3 p = peek->localPosition();
+  p.y = peekStartY_ + peekRise * std::min(travelled / kPathToRelease, 1.0f);
+  peek->setLocalPosition(p);
 }
 
 // Something loose inside rattles as the object is moved about, so the player hears it is worth going on.
@@ -47,6 +59,7 @@ void LogicLv126::rattle(float travelled) {
 // What fell out keeps its place on screen, stops riding along with the moved object and drops to its landing.
 void LogicLv126::release() {
   end = true;
+  show(peek.get(), false);
   show(c.get(), true);
   if (c && father) c->setParent(father.get(), true);
   if (c && cLanding) engine::tween::moveWorld(c.get(), cLanding->worldPosition(), kFall);
@@ -108,6 +121,8 @@ void LogicLv126::describe(engine::ClassBuilder<LogicLv126>& c) {
       .field("wk3", &LogicLv126::wk3).required()
       .field("wk3endp", &LogicLv126::wk3endp).required()
       .field("jgb", &LogicLv126::jgb)
+      .field("peek", &LogicLv126::peek)
+      .field("peekRise", &LogicLv126::peekRise)
       .field("dm", &LogicLv126::dm).required()
       .field("t", &LogicLv126::t)
       .field("dropSound", &LogicLv126::dropSound)

@@ -23,6 +23,8 @@ class LogicLv126 : public framework::DragMoveDropListener {
   engine::Ref<engine::GameObject> wk1, wk2, wk3;  // the figure before, after the first drop, going away
   engine::Ref<engine::GameObject> wk3endp;        // where wk3 slides to
   engine::Ref<engine::GameObject> jgb;            // hidden at the second drop (what stood in the way)
+  engine::Ref<engine::GameObject> peek;           // the end of c showing, rising as the path grows
+  float peekRise = 0;                             // UI units peek rises by the time c falls out
   engine::Ref<framework::DragMove> dm;            // off in the template; on after the first drop
   engine::Ref<engine::GameObject> t;              // success mark
   std::string dropSound;    // the effect played when c falls out
@@ -42,6 +44,7 @@ class LogicLv126 : public framework::DragMoveDropListener {
   void onDrop() override;
   void release();
   void rattle(float travelled);
+  void raisePeek(float travelled);
   void firstDrop();
   void secondDrop();
   void finish();
@@ -50,6 +53,7 @@ class LogicLv126 : public framework::DragMoveDropListener {
   bool end = false;
   int index = 0;  // drops handled
   int rattles_ = 0;
+  float peekStartY_ = 0;
 };
 
 }  // namespace levels
