@@ -146,4 +146,17 @@ class DragMoveBase : public DragLogic {
   void fadeOut();
 };
 
+// A level logic that hears every accepted DragMoveBase drop while it is enabled.
+class DragMoveBaseDropListener : public engine::Component {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  virtual void onDrop() = 0;
+
+ private:
+  int joined_ = 0;
+};
+
 }  // namespace framework
