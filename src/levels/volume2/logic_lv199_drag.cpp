@@ -1,0 +1,49 @@
+#include "levels/volume2/logic_lv199_drag.h"
+
+#include <algorithm>
+
+#include "engine/object.h"
+#include "engine/ui.h"
+#include "framework/outcome.h"
+
+namespace levels {
+
+namespace outcome = framework::outcome;
+
+void LogicLv199Drag::Start() {
+  LevelDrag::Start();
+  count = 0;
+  taken_.clear();
+}
+
+bool LogicLv199Drag::entryOpen(size_t i) const {
+  return std::find(taken_.begin(), taken_.end(), endPs[i].get()) == taken_.end();
+}
+
+// The target is taken as soon as the piece is dropped on it, before the glide.
+void LogicLv199Drag::hit(const Reach&) {
+  if (endP) taken_.push_back(endP.get());
+}
+
+void LogicLv199Drag::arrive() {
+  lowerShield();
+  landed_ = true;
+  engine::GameObject* piece = gameObject();
+  if (father) piece->setParent(father.get(), true);
+  setHitTestable(false);
+  ++count;
+  if (count == kPieces) {
+    outcome::succeed(*this, isNeedTru ? tru.get() : nullptr);
+  } else {
+    outcome::playRight();
+  }
+  arrivalEffects();
+}
+
+void LogicLv199Drag::describe(engine::ClassBuilder<LogicLv199Drag>& c) {
+  describeLevelDrag(c);
+  c.field("father", &LogicLv199Drag::father);
+}
+NOGGLE_COMPONENT(LogicLv199Drag)
+
+}  // namespace levels
