@@ -1,5 +1,6 @@
 #include "levels/volume2/logic_lv206.h"
 
+#include "framework/control_sound.h"
 #include "framework/input_to_pass_logic.h"
 #include "framework/outcome.h"
 
@@ -28,6 +29,7 @@ void LogicLv206::showPicture(int index) {
 engine::Task LogicLv206::countdown() {
   for (int second = 0; second < kPictures - 1; ++second) {
     showPicture(second);
+    if (!tick.empty() && framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect(tick);
     co_await engine::wait(1);
   }
   showPicture(kPictures - 1);
@@ -46,6 +48,7 @@ void LogicLv206::describe(engine::ClassBuilder<LogicLv206>& c) {
       .required()
       .field("f", &LogicLv206::f)
       .required()
+      .field("tick", &LogicLv206::tick)
       .method("ToLose", &LogicLv206::ToLose)
       .check([](const LogicLv206& l, engine::SelfCheck& out) {
         if (static_cast<int>(l.s.size()) < kPictures) out.report("s", "needs at least 9 pictures, one per second and time up");
