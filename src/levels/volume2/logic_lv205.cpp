@@ -1,0 +1,88 @@
+#include "levels/volume2/logic_lv205.h"
+
+#include "engine/object.h"
+#include "framework/outcome.h"
+
+namespace levels {
+
+namespace outcome = framework::outcome;
+
+namespace {
+bool gone(const engine::Ref<engine::GameObject>& obj) { return !obj || !obj->activeSelf(); }
+}  // namespace
+
+void LogicLv205::Update(float) {
+  if (end) return;
+  bool gone1 = gone(g1), gone2 = gone(g2), gone3 = gone(g3);
+  showPlaced(gone1, gone2, gone3);
+  if (endfalse) {
+    if (gone1 && gone2 && gone3) {
+      end = true;
+      outcome::failAndRestart(*this, f.get());
+    }
+    return;
+  }
+  if (endtru) {
+    end = true;
+    outcome::succeed(*this, t.get());
+    return;
+  }
+  followOrder(gone1, gone2, gone3);
+}
+
+// One step of the order a frame: the next object may go, and nothing else.
+void LogicLv205::followOrder(bool gone1, bool gone2, bool gone3) {
+  switch (index) {
+    case 0:
+      if (gone1 && !gone2 && !gone3) index = 1;
+      else if (gone1 || gone2 || gone3) endfalse = true;
+      break;
+    case 1:
+      if (gone1 && gone2 && !gone3) index = 2;
+      else if (!gone1 || gone2 || gone3) endfalse = true;
+      break;
+    case 2:
+      if (gone1 && gone2 && gone3) {
+        endtru = true;
+        index = 3;
+      } else if (!gone1 || !gone2) {
+        endfalse = true;
+      }
+      break;
+    default: break;
+  }
+}
+
+void LogicLv205::showPlaced(bool gone1, bool gone2, bool gone3) {
+  bool goneNow[] = {gone1, gone2, gone3};
+  for (size_t k = 0; k < placed.size() && k < 3; ++k)
+    if (placed[k] && goneNow[k] && !placed[k]->activeSelf()) placed[k]->setActive(true);
+}
+
+void LogicLv205::btn() {
+  if (t1) t1->setActive(false);
+  if (t2) t2->setActive(true);
+}
+
+void LogicLv205::ToWin() { outcome::reportWin(); }
+void LogicLv205::ToLose() { outcome::reloadLevel(); }
+
+void LogicLv205::describe(engine::ClassBuilder<LogicLv205>& c) {
+  c.field("g1", &LogicLv205::g1).required()
+      .field("g2", &LogicLv205::g2).required()
+      .field("g3", &LogicLv205::g3).required()
+      .field("t1", &LogicLv205::t1)
+      .field("t2", &LogicLv205::t2)
+      .field("t", &LogicLv205::t).required()
+      .field("f", &LogicLv205::f).required()
+      .field("placed", &LogicLv205::placed)
+      .method("btn", &LogicLv205::btn)
+      .method("ToWin", &LogicLv205::ToWin)
+      .method("ToLose", &LogicLv205::ToLose)
+      .check([](const LogicLv205& l, engine::SelfCheck& out) {
+        if (!l.placed.empty() && l.placed.size() != 3) out.report("placed", "must list one object for each of g1, g2, g3, or none");
+      });
+}
+NOGGLE_COMPONENT(LogicLv205)
+
+}  // namespace levels

@@ -1,0 +1,33 @@
+#pragma once
+// Level 205: three objects, put away by the template's other logic, must go one at a time in the order g1, g2,
+// g3. A wrong order is noted at once but punished only when all three are gone: the failure mark and a restart.
+// `btn` swaps t1 for t2. Where the template lists `placed`, the one for each object shows the moment it goes, so
+// each move is seen to land.
+#include <vector>
+
+#include "engine/reflect.h"
+#include "engine/ui.h"
+
+namespace levels {
+
+class LogicLv205 : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> g1, g2, g3;  // watched; other logic deactivates them
+  engine::Ref<engine::GameObject> t1, t2;      // swapped by btn
+  engine::Ref<engine::GameObject> t, f;        // success and failure marks
+  std::vector<engine::Ref<engine::GameObject>> placed;  // shown as g1, g2, g3 go
+
+  void Update(float dt) override;
+  void btn();
+  void ToWin();
+  void ToLose();
+  static void describe(engine::ClassBuilder<LogicLv205>& c);
+
+ private:
+  void followOrder(bool gone1, bool gone2, bool gone3);
+  void showPlaced(bool gone1, bool gone2, bool gone3);
+  int index = 0;
+  bool endtru = false, endfalse = false, end = false;
+};
+
+}  // namespace levels
