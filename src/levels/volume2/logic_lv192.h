@@ -1,0 +1,35 @@
+#pragma once
+// Two four-state selectors and a power switch. The lower selector's lights (`xiaLs`) are on exactly while the
+// switch is, the upper selector's (`shangLs`) while the switch is on and the lower selector stands at 3. Switch on,
+// lower at 3 and upper at 1 fades `b` in and wins.
+#include <vector>
+
+#include "engine/reflect.h"
+#include "engine/ui.h"
+
+namespace levels {
+
+class LogicLv192 : public engine::Component {
+ public:
+  std::vector<engine::Ref<engine::GameObject>> shangs, xias;    // the four states of each selector
+  std::vector<engine::Ref<engine::GameObject>> shangLs, xiaLs;  // three lights each
+  engine::Ref<engine::GameObject> lg;                           // the switch, lit
+  engine::Ref<engine::Image> b;                                 // faded in at the end
+  engine::Ref<engine::GameObject> t;                            // success mark
+
+  void Start() override;
+  void Update(float dt) override;
+  void btnXia();
+  void btnShang();
+  void btnL();
+  void ToWin();
+  static void describe(engine::ClassBuilder<LogicLv192>& c);
+
+ private:
+  void finish();
+  void won();
+  int shang = 0, xia = 0;
+  bool l = false, end = false;
+};
+
+}  // namespace levels
