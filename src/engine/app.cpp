@@ -30,6 +30,7 @@ constexpr double kRestCheckSeconds = 0.1;
 constexpr float kMostRestingStep = 0.25f;
 constexpr int kUnknownRefreshRate = 60;
 constexpr int kSecondFinger = 1;
+constexpr float kPairSpacing = 0.1f;  // Ctrl + drag: the second finger sits a tenth of the screen to the right
 }  // namespace
 
 bool App::init(const AppConfig& config) {
@@ -219,12 +220,17 @@ void App::handleEvent(const SDL_Event& e) {
       if (e.button.button == SDL_BUTTON_LEFT) {
         leftDown_ = true;
         in.fingerDown(0, p);
-        spreading_ = (SDL_GetModState() & KMOD_SHIFT) && !secondPinned_;
+        const SDL_Keymod mods = SDL_GetModState();
+        spreading_ = (mods & KMOD_SHIFT) && !secondPinned_;
+        pairing_ = (mods & KMOD_CTRL) && !spreading_ && !secondPinned_;
         if (spreading_) {
           spreadCentre_ = p;
           in.fingerDown(kSecondFinger, p);
+        } else if (pairing_) {
+          pairOffset_ = {viewport_.w * kPairSpacing, 0};
+          in.fingerDown(kSecondFinger, p + pairOffset_);
         }
-      } else if (e.button.button == SDL_BUTTON_RIGHT && !spreading_) {
+      } else if (e.button.button == SDL_BUTTON_RIGHT && !spreading_ && !pairing_) {
         secondPinned_ = true;
         in.fingerDown(kSecondFinger, p);
       }
@@ -235,14 +241,15 @@ void App::handleEvent(const SDL_Event& e) {
       Vec2 p = toViewport(e.motion.x, e.motion.y);
       in.fingerMove(0, p);
       if (spreading_) in.fingerMove(kSecondFinger, spreadCentre_ * 2.0f - p);
+      if (pairing_) in.fingerMove(kSecondFinger, p + pairOffset_);
       break;
     }
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT && leftDown_) {
         leftDown_ = false;
         in.fingerUp(0);
-        if (spreading_) in.fingerUp(kSecondFinger);
-        spreading_ = false;
+        if (spreading_ || pairing_) in.fingerUp(kSecondFinger);
+        spreading_ = pairing_ = false;
       } else if (e.button.button == SDL_BUTTON_RIGHT && secondPinned_) {
         secondPinned_ = false;
         in.fingerUp(kSecondFinger);

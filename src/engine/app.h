@@ -79,8 +79,9 @@ class App {
   bool redrawNeeded_ = true;  // the window lost its picture (exposed, resized)
   bool tilting_ = false;
   // Desktop stand-ins for a phone's gestures.
-  bool leftDown_ = false, secondPinned_ = false, spreading_ = false;
+  bool leftDown_ = false, secondPinned_ = false, spreading_ = false, pairing_ = false;
   Vec2 spreadCentre_;
+  Vec2 pairOffset_;  // Ctrl + drag: where the second finger rides beside the first
   float nudgeLeft_ = 0;
   float shakeLeft_ = 0;
   Vec3 tilt_{0, -1, 0};
