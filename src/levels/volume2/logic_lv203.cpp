@@ -1,0 +1,44 @@
+#include "levels/volume2/logic_lv203.h"
+
+#include "engine/object.h"
+#include "engine/tween.h"
+
+namespace levels {
+
+namespace {
+constexpr float kLidSeconds = 0.3f;
+}  // namespace
+
+void LogicLv203::btn() {
+  if (b) return;
+  b = true;
+  if (t) t->setActive(true);
+  engine::Ref<LogicLv203> me(this);
+  engine::tween::fadeTo(i->gameObject(), 1, kLidSeconds).onComplete([me] {
+    if (me) me->lidShut();
+  });
+}
+
+void LogicLv203::lidShut() {
+  if (eye) eye->setActive(false);
+  engine::Ref<LogicLv203> me(this);
+  engine::tween::fadeTo(i->gameObject(), 0, kLidSeconds).onComplete([me] {
+    if (me) me->lidOpen();
+  });
+}
+
+void LogicLv203::lidOpen() {
+  if (eye) eye->setActive(true);
+  b = false;
+}
+
+void LogicLv203::describe(engine::ClassBuilder<LogicLv203>& c) {
+  c.field("t", &LogicLv203::t).required()
+      .field("i", &LogicLv203::i).required()
+      .field("eye", &LogicLv203::eye)
+      .required()
+      .method("btn", &LogicLv203::btn);
+}
+NOGGLE_COMPONENT(LogicLv203)
+
+}  // namespace levels
