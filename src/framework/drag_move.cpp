@@ -115,15 +115,4 @@ void DragMove::describe(engine::ClassBuilder<DragMove>& c) {
 }
 NOGGLE_COMPONENT(DragMove)
 
-void DragMoveDropListener::OnEnable() {
-  joined_ = DragMove::EndDrogToDo.add([self = engine::Ref<DragMoveDropListener>(this)] {
-    if (self) self->onDrop();
-  });
-}
-
-void DragMoveDropListener::OnDisable() {
-  DragMove::EndDrogToDo.remove(joined_);
-  joined_ = 0;
-}
-
 }  // namespace framework

@@ -52,18 +52,6 @@ class DragMove : public DragLogic {
   engine::Task backUnlessLv36Solved();
 };
 
-// A level logic that reacts to every accepted DragMove drop derives from this: it hears the drops while it is
-// active and stops hearing them when it becomes inactive.
-class DragMoveDropListener : public engine::Component {
- public:
-  void OnEnable() override;
-  void OnDisable() override;
-
- protected:
-  virtual void onDrop() = 0;
-
- private:
-  int joined_ = 0;
-};
+using DragMoveDropListener = DropListener<DragMove>;
 
 }  // namespace framework

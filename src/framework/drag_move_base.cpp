@@ -276,15 +276,4 @@ void DragMoveBase::describe(engine::ClassBuilder<DragMoveBase>& c) {
 }
 NOGGLE_COMPONENT(DragMoveBase)
 
-void DragMoveBaseDropListener::OnEnable() {
-  joined_ = DragMoveBase::EndDrogToDo.add([self = engine::Ref<DragMoveBaseDropListener>(this)] {
-    if (self) self->onDrop();
-  });
-}
-
-void DragMoveBaseDropListener::OnDisable() {
-  DragMoveBase::EndDrogToDo.remove(joined_);
-  joined_ = 0;
-}
-
 }  // namespace framework

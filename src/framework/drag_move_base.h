@@ -146,11 +146,20 @@ class DragMoveBase : public DragLogic {
   void fadeOut();
 };
 
-// A level logic that hears every accepted DragMoveBase drop while it is enabled.
-class DragMoveBaseDropListener : public engine::Component {
+// A level logic that reacts to every accepted drop of the drag class `Drag` derives from this: it hears the
+// drops while it is enabled and stops hearing them when it is disabled.
+template <class Drag>
+class DropListener : public engine::Component {
  public:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnEnable() override {
+    joined_ = Drag::EndDrogToDo.add([self = engine::Ref<DropListener>(this)] {
+      if (self) self->onDrop();
+    });
+  }
+  void OnDisable() override {
+    Drag::EndDrogToDo.remove(joined_);
+    joined_ = 0;
+  }
 
  protected:
   virtual void onDrop() = 0;
@@ -158,5 +167,7 @@ class DragMoveBaseDropListener : public engine::Component {
  private:
   int joined_ = 0;
 };
+
+using DragMoveBaseDropListener = DropListener<DragMoveBase>;
 
 }  // namespace framework

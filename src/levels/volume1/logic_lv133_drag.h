@@ -24,11 +24,7 @@ class LogicLv133Drag : public framework::LevelDrag {
   static void describe(engine::ClassBuilder<LogicLv133Drag>& c);
 
  protected:
-  Rules rules() const override {
-    Rules r;
-    r.raisesShield = false;
-    return r;
-  }
+  Rules rules() const override { return {.raisesShield = false}; }
   void dragTo(const engine::PointerEvent& e) override;
   void release() override;
 

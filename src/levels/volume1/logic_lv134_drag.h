@@ -23,11 +23,7 @@ class LogicLv134Drag : public framework::LevelDrag {
   static void describe(engine::ClassBuilder<LogicLv134Drag>& c);
 
  protected:
-  Rules rules() const override {
-    Rules r;
-    r.raisesShield = false;
-    return r;
-  }
+  Rules rules() const override { return {.raisesShield = false}; }
   void press(const engine::PointerEvent& e) override;
   void release() override;
   void arrive() override;

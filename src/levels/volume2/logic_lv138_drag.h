@@ -28,12 +28,12 @@ class LogicLv138Drag : public framework::LevelDrag {
 
  protected:
   Rules rules() const override {
-    Rules r;
-    r.raisesShield = false;  // the next picture may be picked up while this one glides onto its hook
-    r.worldOrigin = true;
-    r.backLowersAtOnce = true;
-    r.keepsInBox = false;
-    return r;
+    return {
+        .raisesShield = false,  // the next picture may be picked up while this one glides onto its hook
+        .worldOrigin = true,
+        .backLowersAtOnce = true,
+        .keepsInBox = false,
+    };
   }
   void release() override;
   void hit(const Reach& reach) override;

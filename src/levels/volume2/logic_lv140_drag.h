@@ -27,11 +27,7 @@ class LogicLv140Drag : public framework::LevelDrag {
   static void describe(engine::ClassBuilder<LogicLv140Drag>& c);
 
  protected:
-  Rules rules() const override {
-    Rules r;
-    r.raisesShield = false;
-    return r;
-  }
+  Rules rules() const override { return {.raisesShield = false}; }
   bool reacts() const override { return !start && !move; }
   void hit(const Reach&) override;
   void arrive() override { arrivalEffects(); }

@@ -25,12 +25,7 @@ class LogicLv143Drag : public framework::LevelDrag {
   static void describe(engine::ClassBuilder<LogicLv143Drag>& c);
 
  protected:
-  Rules rules() const override {
-    Rules r;
-    r.enablesAfterRelease = false;
-    r.keepsInBox = false;
-    return r;
-  }
+  Rules rules() const override { return {.enablesAfterRelease = false, .keepsInBox = false}; }
   void arrive() override;
   void backHome() override { EnableButton(); }
 

@@ -17,11 +17,7 @@ class LogicLv167Drag : public framework::LevelDrag {
   static void describe(engine::ClassBuilder<LogicLv167Drag>& c);
 
  protected:
-  Rules rules() const override {
-    Rules r;
-    r.marksRetry = true;
-    return r;
-  }
+  Rules rules() const override { return {.marksRetry = true}; }
   bool reacts() const override { return lv167 && lv167->index == index; }
   void dragTo(const engine::PointerEvent& e) override;
   void release() override;

@@ -25,11 +25,7 @@ class LogicLv170Drag : public framework::LevelDrag {
   static void describe(engine::ClassBuilder<LogicLv170Drag>& c);
 
  protected:
-  Rules rules() const override {
-    Rules r;
-    r.marksRetry = true;
-    return r;
-  }
+  Rules rules() const override { return {.marksRetry = true}; }
   bool reacts() const override { return (!isd || end) && !locked; }
   void press(const engine::PointerEvent& e) override;
   void arrive() override;

@@ -13,12 +13,7 @@ class LogicLv181Drag : public framework::LevelDrag {
   static void describe(engine::ClassBuilder<LogicLv181Drag>& c);
 
  protected:
-  Rules rules() const override {
-    Rules r;
-    r.marksRetry = true;
-    r.oneFinger = true;
-    return r;
-  }
+  Rules rules() const override { return {.marksRetry = true, .oneFinger = true}; }
   void hit(const Reach& r) override { hitEntry_ = r.entry < 0 ? 0 : r.entry; }
   void arrive() override;
 

@@ -19,12 +19,7 @@ class LogicLv183 : public framework::LevelDrag {
   static void describe(engine::ClassBuilder<LogicLv183>& c);
 
  protected:
-  Rules rules() const override {
-    Rules r;
-    r.raisesShield = false;
-    r.oneFinger = true;
-    return r;
-  }
+  Rules rules() const override { return {.raisesShield = false, .oneFinger = true}; }
   bool reacts() const override { return !end; }
   void release() override;
 

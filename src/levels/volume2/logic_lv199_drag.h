@@ -19,12 +19,7 @@ class LogicLv199Drag : public framework::LevelDrag {
   static void describe(engine::ClassBuilder<LogicLv199Drag>& c);
 
  protected:
-  Rules rules() const override {
-    Rules r;
-    r.marksRetry = true;
-    r.oneFinger = true;
-    return r;
-  }
+  Rules rules() const override { return {.marksRetry = true, .oneFinger = true}; }
   bool reacts() const override { return !landed_; }
   bool entryOpen(size_t i) const override;
   void hit(const Reach&) override;
