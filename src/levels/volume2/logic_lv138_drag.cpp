@@ -4,6 +4,7 @@
 
 #include "engine/object.h"
 #include "engine/tween.h"
+#include "framework/control_sound.h"
 #include "framework/outcome.h"
 #include "levels/volume2/logic_lv138.h"
 
@@ -56,6 +57,7 @@ void LogicLv138Drag::arrive() {
     judge138();
   }
   if (!isLv226) setEnabled(false);
+  if (!IsInvoking(&LogicLv138Drag::ToWin) && !IsInvoking(&LogicLv138Drag::ToLose)) playLanding();
   disableButton();
   arrivalEffects();
 }
@@ -88,6 +90,11 @@ void LogicLv138Drag::disableButton() {
   if (auto* button = gameObject()->getComponent<engine::Button>()) button->setEnabled(false);
 }
 
+// The settle click tells the player the piece is in; it says nothing about whether the slot is right.
+void LogicLv138Drag::playLanding() {
+  if (!landSound.empty() && framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect(landSound);
+}
+
 void LogicLv138Drag::ToLose() { outcome::reloadLevel(); }
 
 void LogicLv138Drag::describe(engine::ClassBuilder<LogicLv138Drag>& c) {
@@ -98,6 +105,7 @@ void LogicLv138Drag::describe(engine::ClassBuilder<LogicLv138Drag>& c) {
       .field("indexSelf", &LogicLv138Drag::indexSelf)
       .field("t", &LogicLv138Drag::t).required()
       .field("f", &LogicLv138Drag::f)
+      .field("landSound", &LogicLv138Drag::landSound)
       .method("btn", &LogicLv138Drag::btn)
       .method("ToLose", &LogicLv138Drag::ToLose)
       .check([](const LogicLv138Drag& d, engine::SelfCheck& out) {

@@ -4,6 +4,8 @@
 // their answer side. Mode 236: the second piece in wins. Mode 226: each piece belongs in its own slot, pieces
 // can be moved again (a piece leaving a slot frees it), and once all three are placed every landing judges the
 // arrangement.
+#include <string>
+
 #include "engine/reflect.h"
 #include "engine/ui.h"
 #include "framework/level_drag.h"
@@ -20,6 +22,7 @@ class LogicLv138Drag : public framework::LevelDrag {
   bool isTrueAnswer = false;  // shows its answer side now
   int indexSelf = 0;          // mode 226: its own slot
   engine::Ref<engine::GameObject> t, f;
+  std::string landSound;  // effect played when a piece settles in a slot without deciding the level
 
   void Start() override;
   void btn();
@@ -43,6 +46,7 @@ class LogicLv138Drag : public framework::LevelDrag {
   void judge138();
   void judge226();
   void disableButton();
+  void playLanding();
   int endpIndex = -1;  // the slot it is in
   bool isMoved = false;  // mode 226: counted in allNum
 };
