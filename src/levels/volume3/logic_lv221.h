@@ -1,0 +1,27 @@
+#pragma once
+// Level 221: the player drags an object (`dm`); the moment `sun` has come down below local y 60 the drag stops
+// and the level is won.
+#include "engine/reflect.h"
+#include "engine/ui.h"
+
+namespace framework {
+class DragMoveBase;
+}
+
+namespace levels {
+
+class LogicLv221 : public engine::Component {
+ public:
+  engine::Ref<framework::DragMoveBase> dm;  // the drag that moves it
+  engine::Ref<engine::GameObject> sun;      // the object watched
+  engine::Ref<engine::GameObject> t;        // success mark
+
+  void Update(float dt) override;
+  void ToWin();
+  static void describe(engine::ClassBuilder<LogicLv221>& c);
+
+ private:
+  bool end = false;
+};
+
+}  // namespace levels
