@@ -63,6 +63,7 @@ void LevelDrag::release() {
     sendBack();
     return;
   }
+  landedEntry_ = reach.entry;
   hit(reach);
   bool won = false;
   if (ifDoNotMoveToEnd) {
@@ -101,6 +102,11 @@ void LevelDrag::lowerShield() {
   if (!shieldUp_) return;
   shieldUp_ = false;
   outcome::hideShield();
+}
+
+void LevelDrag::showLandedSlot() {
+  size_t slot = landedEntry_ < 0 ? 0 : static_cast<size_t>(landedEntry_);
+  if (slot < endPs.size() && endPs[slot]) endPs[slot]->setActive(true);
 }
 
 void LevelDrag::plainArrival() {

@@ -35,6 +35,10 @@ class LevelDrag : public DragLogic {
   // The piece is back at its origin after a miss.
   virtual void backHome() {}
 
+  // The endPs entry the last landing was judged on (-1 for the single endP), and that slot's picture shown
+  // (the first one for the single endP).
+  int landedEntry() const { return landedEntry_; }
+  void showLandedSlot();
   void plainArrival();
   void lowerShield();     // cantClick down again, if this piece's release put it up
   void arrivalEffects();  // the isNeedMoveToEndClick marking and the isMoveToEndWin win
@@ -63,6 +67,7 @@ class LevelDrag : public DragLogic {
   void keepInBox();
   void sendBack() override;
   bool shieldUp_ = false;
+  int landedEntry_ = -1;
 };
 
 }  // namespace framework

@@ -1,5 +1,7 @@
 #include "levels/volume2/logic_lv149.h"
 
+#include <string>
+
 #include "framework/outcome.h"
 
 namespace levels {
@@ -69,6 +71,13 @@ void LogicLv149::FalseBtn173(engine::GameObject* g) {
   outcome::replayMark(g);
 }
 
+void LogicLv149::Eat173(int cookies) {
+  cookies173 += cookies;
+  if (eaten173) eaten173->text = std::to_string(cookies173);
+  if (handful173 < static_cast<int>(handfuls173.size())) show(handfuls173[handful173].get());
+  ++handful173;
+}
+
 void LogicLv149::ToWin() { outcome::reportWin(); }
 void LogicLv149::ToLose() { outcome::reloadLevel(); }
 
@@ -76,11 +85,14 @@ void LogicLv149::describe(engine::ClassBuilder<LogicLv149>& c) {
   c.field("ts", &LogicLv149::ts)
       .field("t", &LogicLv149::t).required()
       .field("f", &LogicLv149::f).required()
+      .field("eaten173", &LogicLv149::eaten173)
+      .field("handfuls173", &LogicLv149::handfuls173)
       .method("TrueBtn", &LogicLv149::TrueBtn)
       .method("FalseBtn", &LogicLv149::FalseBtn)
       .method("Btn173_6", &LogicLv149::Btn173_6)
       .method("Btn173_3", &LogicLv149::Btn173_3)
       .method("FalseBtn173", &LogicLv149::FalseBtn173)
+      .method("Eat173", &LogicLv149::Eat173)
       .method("ToWin", &LogicLv149::ToWin)
       .method("ToLose", &LogicLv149::ToLose);
 }

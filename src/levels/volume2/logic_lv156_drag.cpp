@@ -35,7 +35,7 @@ void LogicLv156Drag::arrive() {
 bool LogicLv156Drag::firstLands() {
   stin = true;
   gameObject()->setActive(false);
-  if (hitEntry_ != kFatalEntry) {
+  if (landedEntry() != kFatalEntry) {
     show(stendp);
     return false;
   }

@@ -26,13 +26,11 @@ class LogicLv156Drag : public framework::LevelDrag {
 
  protected:
   bool reacts() const override { return isST ? !stin : !sgin; }
-  void hit(const Reach& r) override { hitEntry_ = r.entry; }
   void arrive() override;
 
  private:
   bool firstLands();   // true when it scheduled a win or a restart
   bool secondLands();
-  int hitEntry_ = -1;
 };
 
 }  // namespace levels

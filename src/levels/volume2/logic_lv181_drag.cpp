@@ -11,7 +11,7 @@ constexpr float kWinDelay = 1.5f;  // lets the finished picture be seen
 
 void LogicLv181Drag::arrive() {
   lowerShield();
-  if (hitEntry_ < static_cast<int>(endPs.size()) && endPs[hitEntry_]) endPs[hitEntry_]->setActive(true);
+  showLandedSlot();
   markMovedToEnd();
   if (isMoveToEndWin) framework::outcome::succeed(*this, isNeedTru ? tru.get() : nullptr, kWinDelay);
   gameObject()->setActive(false);

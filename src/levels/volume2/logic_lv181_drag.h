@@ -14,11 +14,9 @@ class LogicLv181Drag : public framework::LevelDrag {
 
  protected:
   Rules rules() const override { return {.marksRetry = true, .oneFinger = true}; }
-  void hit(const Reach& r) override { hitEntry_ = r.entry < 0 ? 0 : r.entry; }
   void arrive() override;
 
  private:
-  int hitEntry_ = 0;  // the endPs entry the piece landed in
 };
 
 }  // namespace levels

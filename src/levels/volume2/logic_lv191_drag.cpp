@@ -11,7 +11,7 @@ void LogicLv191Drag::arrive() {
   lowerShield();
   if (index == count) {
     ++count;
-    if (hitEntry_ < static_cast<int>(endPs.size()) && endPs[hitEntry_]) endPs[hitEntry_]->setActive(true);
+    showLandedSlot();
     if (index == kLast) outcome::succeed(*this, t.get());
     else outcome::playRight();
     gameObject()->setActive(false);

@@ -21,12 +21,10 @@ class LogicLv191Drag : public framework::LevelDrag {
 
  protected:
   Rules rules() const override { return {.marksRetry = true, .oneFinger = true}; }
-  void hit(const Reach& r) override { hitEntry_ = r.entry < 0 ? 0 : r.entry; }
   void arrive() override;
 
  private:
   static constexpr int kLast = 2;
-  int hitEntry_ = 0;
 };
 
 }  // namespace levels

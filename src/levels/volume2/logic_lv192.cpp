@@ -1,5 +1,7 @@
 #include "levels/volume2/logic_lv192.h"
 
+#include <algorithm>
+
 #include "engine/object.h"
 #include "engine/tween.h"
 #include "framework/control_sound.h"
@@ -64,7 +66,12 @@ void LogicLv192::Update(float) {
   if (end) return;
   showAll(xiaLs, l);
   showAll(shangLs, l && xia == kLowerGoal);
+  setShown(wail, playsLoud());
   if (l && xia == kLowerGoal && shang == kUpperGoal) finish();
+}
+
+bool LogicLv192::playsLoud() const {
+  return l && std::find(loudShangs.begin(), loudShangs.end(), shang) != loudShangs.end();
 }
 
 void LogicLv192::finish() {
@@ -90,6 +97,8 @@ void LogicLv192::describe(engine::ClassBuilder<LogicLv192>& c) {
       .field("lg", &LogicLv192::lg).required()
       .field("b", &LogicLv192::b)
       .field("t", &LogicLv192::t)
+      .field("wail", &LogicLv192::wail)
+      .field("loudShangs", &LogicLv192::loudShangs)
       .method("btnXia", &LogicLv192::btnXia)
       .method("btnShang", &LogicLv192::btnShang)
       .method("btnL", &LogicLv192::btnL)
@@ -97,6 +106,8 @@ void LogicLv192::describe(engine::ClassBuilder<LogicLv192>& c) {
       .check([](const LogicLv192& d, engine::SelfCheck& out) {
         if (d.xias.size() != kStates) out.report("xias", "needs the lower selector's 4 states");
         if (d.shangs.size() != kStates) out.report("shangs", "needs the upper selector's 4 states");
+        for (int state : d.loudShangs)
+          if (state < 0 || state >= kStates) out.report("loudShangs", "holds a state outside 0..3");
       });
 }
 NOGGLE_COMPONENT(LogicLv192)

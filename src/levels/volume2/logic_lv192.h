@@ -1,7 +1,8 @@
 #pragma once
 // Two four-state selectors and a power switch. The lower selector's lights (`xiaLs`) are on exactly while the
 // switch is, the upper selector's (`shangLs`) while the switch is on and the lower selector stands at 3. Switch on,
-// lower at 3 and upper at 1 fades `b` in and wins.
+// lower at 3 and upper at 1 fades `b` in and wins. While the switch is on and the upper selector stands at one
+// of `loudShangs`, `wail` shows: the radio is too loud for the baby.
 #include <vector>
 
 #include "engine/reflect.h"
@@ -16,6 +17,8 @@ class LogicLv192 : public engine::Component {
   engine::Ref<engine::GameObject> lg;                           // the switch, lit
   engine::Ref<engine::Image> b;                                 // faded in at the end
   engine::Ref<engine::GameObject> t;                            // success mark
+  engine::Ref<engine::GameObject> wail;                         // shown while the radio plays loud
+  std::vector<int> loudShangs;                                  // the upper states that are loud
 
   void Start() override;
   void Update(float dt) override;
@@ -27,6 +30,7 @@ class LogicLv192 : public engine::Component {
 
  private:
   void finish();
+  bool playsLoud() const;
   void won();
   int shang = 0, xia = 0;
   bool l = false, end = false;

@@ -6,7 +6,9 @@
 namespace levels {
 
 namespace {
-constexpr float kLidSeconds = 0.3f;
+constexpr float kLv203LidSeconds = 0.3f;
+// A dazzled eye stays shut a moment before it opens: long enough for a finger to cross a phone screen.
+constexpr float kLv203ShutSeconds = 0.6f;
 }  // namespace
 
 void LogicLv203::btn() {
@@ -14,15 +16,19 @@ void LogicLv203::btn() {
   b = true;
   if (t) t->setActive(true);
   engine::Ref<LogicLv203> me(this);
-  engine::tween::fadeTo(i->gameObject(), 1, kLidSeconds).onComplete([me] {
+  engine::tween::fadeTo(i->gameObject(), 1, kLv203LidSeconds).onComplete([me] {
     if (me) me->lidShut();
   });
 }
 
 void LogicLv203::lidShut() {
   if (eye) eye->setActive(false);
+  Invoke(&LogicLv203::lidLift, kLv203ShutSeconds);
+}
+
+void LogicLv203::lidLift() {
   engine::Ref<LogicLv203> me(this);
-  engine::tween::fadeTo(i->gameObject(), 0, kLidSeconds).onComplete([me] {
+  engine::tween::fadeTo(i->gameObject(), 0, kLv203LidSeconds).onComplete([me] {
     if (me) me->lidOpen();
   });
 }

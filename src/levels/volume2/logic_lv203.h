@@ -1,5 +1,5 @@
 #pragma once
-// A button that makes an eye blink: the lid fades shut, the open eye is gone for a moment, then the lid
+// A button that makes an eye blink: the lid fades shut, stays shut for a moment with the open eye gone, then
 // fades open again. Presses during a blink are ignored. What a blink is good for is up to the rest of the level.
 #include "engine/reflect.h"
 #include "engine/ui.h"
@@ -17,6 +17,7 @@ class LogicLv203 : public engine::Component {
 
  private:
   void lidShut();
+  void lidLift();
   void lidOpen();
   bool b = false;  // a blink runs
 };

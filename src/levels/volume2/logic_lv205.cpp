@@ -15,19 +15,14 @@ void LogicLv205::Update(float) {
   if (end) return;
   bool gone1 = gone(g1), gone2 = gone(g2), gone3 = gone(g3);
   showPlaced(gone1, gone2, gone3);
+  followOrder(gone1, gone2, gone3);
   if (endfalse) {
-    if (gone1 && gone2 && gone3) {
-      end = true;
-      outcome::failAndRestart(*this, f.get());
-    }
-    return;
-  }
-  if (endtru) {
+    end = true;
+    outcome::failAndRestart(*this, f.get());
+  } else if (endtru) {
     end = true;
     outcome::succeed(*this, t.get());
-    return;
   }
-  followOrder(gone1, gone2, gone3);
 }
 
 // One step of the order a frame: the next object may go, and nothing else.

@@ -1,6 +1,7 @@
 #pragma once
 // Level 205: three objects, put away by the template's other logic, must go one at a time in the order g1, g2,
-// g3. A wrong order is noted at once but punished only when all three are gone: the failure mark and a restart.
+// g3. A wrong order fails the moment it happens (the failure mark and a restart), so the player sees which move
+// was wrong.
 // `btn` swaps t1 for t2. Where the template lists `placed`, the one for each object shows the moment it goes, so
 // each move is seen to land.
 #include <vector>
