@@ -283,6 +283,18 @@ Track makeJingle() {
   return track;
 }
 
+// A car horn's short "beep": two reedy tones a third apart, held flat and cut off cleanly.
+Track makeHonk() {
+  Track track(0.3, false);
+  const Voice reed = {{{1.0, 1.0, 1.0}, {2.0, 0.6, 0.05}, {3.0, 0.45, 0.05}, {4.0, 0.3, 0.05}, {5.0, 0.2, 0.05}},
+                      0.01, 4.0, 0.05, 6.0};
+  addNote(track, reed, 0.0, 0.28, noteHz(65), 0.7);  // F4
+  addNote(track, reed, 0.0, 0.28, noteHz(69), 0.6);  // A4
+  normalise(track, -7.0);
+  fadeEnds(track, 0.004, 0.03);
+  return track;
+}
+
 struct MelodyNote {
   double beat;  // from the start of the loop
   double midi;
@@ -332,7 +344,8 @@ int main(int argc, char** argv) {
                 {"music.wav", makeMusic()}, {"doorbell.wav", makeDoorbell()},
                 {"click.wav", makeClick()}, {"grow.wav", makeGrow()},
                 {"creak.wav", makeCreak()}, {"rustle.wav", makeRustle()}, {"flip.wav", makeFlip()},
-                {"bark.wav", makeBark()}, {"jingle.wav", makeJingle()}};
+                {"bark.wav", makeBark()}, {"jingle.wav", makeJingle()},
+                {"honk.wav", makeHonk()}};
   for (const auto& sound : sounds) {
     const std::string path = folder + "/" + sound.name;
     if (!writeWav(path, sound.track)) {
