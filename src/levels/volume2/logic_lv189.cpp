@@ -12,7 +12,7 @@ namespace outcome = framework::outcome;
 
 namespace {
 constexpr float lv189ChooseSeconds = 0.5f;
-constexpr float lv189WalkInSeconds = 0.8f;
+constexpr float lv189WalkInSeconds = 0.5f;
 constexpr const char* lv189ArriveSound = "doorbell";
 
 void lv189SetTouchable(engine::GameObject* obj, bool on) {
@@ -85,7 +85,16 @@ void LogicLv189::walkIn() {
   engine::tween::moveLocal(comer, place, lv189WalkInSeconds).onComplete([drag, place] {
     if (!drag) return;
     drag->oriP = place;
-    if (auto* image = drag->gameObject()->getComponent<engine::Image>()) image->raycastTarget = true;
+    lv189SetTouchable(drag->gameObject(), true);
+  });
+}
+
+void LogicLv189::DmTapped() {
+  if (decided_ || !dm || !dm->enabled() || !dm->endP) return;
+  outcome::showShield();
+  engine::Ref<LogicLv189> me(this);
+  engine::tween::moveWorld(dm->gameObject(), dm->endP->worldPosition(), dm->moveTime).onComplete([me] {
+    if (me) me->onDrop();
   });
 }
 
@@ -125,6 +134,7 @@ void LogicLv189::describe(engine::ClassBuilder<LogicLv189>& c) {
       .method("Abtn", &LogicLv189::Abtn)
       .method("d", &LogicLv189::d)
       .method("u", &LogicLv189::u)
+      .method("DmTapped", &LogicLv189::DmTapped)
       .method("ToWin", &LogicLv189::ToWin)
       .method("ToLose", &LogicLv189::ToLose)
       .check([](const LogicLv189& l, engine::SelfCheck& out) {

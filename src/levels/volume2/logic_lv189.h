@@ -2,7 +2,8 @@
 // Choose two of three: each of `a1`..`a3` has a button that sends it gliding to its end point, where it joins
 // `p`. Once exactly two are chosen, the framework drag `dm` is armed with the third one's end point as its
 // target, and a drop there wins; choosing all three restarts the level. With `dmFrom` set, `dm` is not in the
-// scene until it is armed: it walks in from there, and takes the pointer once it has arrived.
+// scene until it is armed: it walks in from there, and takes the pointer once it has arrived. The choices are
+// taps, so a tap on the armed `dm` (DmTapped, bound to a Button on it) sends it to its target like a drop.
 #include "engine/reflect.h"
 #include "framework/drag_move_base.h"
 
@@ -22,6 +23,7 @@ class LogicLv189 : public framework::DragMoveBaseDropListener {
   void Abtn(int i);
   void d();  // the drag ignores the pointer
   void u();  // and takes it again
+  void DmTapped();
   void ToWin();
   void ToLose();
   static void describe(engine::ClassBuilder<LogicLv189>& c);
