@@ -295,6 +295,16 @@ Track makeHonk() {
   return track;
 }
 
+// One stroke of a hand bell, rung at a MIDI note: the bigger the bell, the lower the note it is given.
+Track makeHandBell(double midi) {
+  Track track(0.9, false);
+  const Voice bell = {{{1.0, 1.0, 1.0}, {2.0, 0.3, 0.7}, {2.76, 0.18, 0.5}, {5.4, 0.06, 0.3}}, 0.002, 0.35, 0.12};
+  addNote(track, bell, 0.0, 0.85, noteHz(midi), 1.0);
+  normalise(track, -5.0);
+  fadeEnds(track, 0.002, 0.1);
+  return track;
+}
+
 struct MelodyNote {
   double beat;  // from the start of the loop
   double midi;
@@ -345,7 +355,9 @@ int main(int argc, char** argv) {
                 {"click.wav", makeClick()}, {"grow.wav", makeGrow()},
                 {"creak.wav", makeCreak()}, {"rustle.wav", makeRustle()}, {"flip.wav", makeFlip()},
                 {"bark.wav", makeBark()}, {"jingle.wav", makeJingle()},
-                {"honk.wav", makeHonk()}};
+                {"honk.wav", makeHonk()},
+                {"bell1.wav", makeHandBell(60)}, {"bell2.wav", makeHandBell(64)},  // C4 E4
+                {"bell3.wav", makeHandBell(67)}, {"bell4.wav", makeHandBell(72)}};  // G4 C5
   for (const auto& sound : sounds) {
     const std::string path = folder + "/" + sound.name;
     if (!writeWav(path, sound.track)) {

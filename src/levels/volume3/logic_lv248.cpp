@@ -1,0 +1,22 @@
+#include "levels/volume3/logic_lv248.h"
+
+#include "engine/object.h"
+#include "engine/tween.h"
+
+namespace levels {
+
+void LogicLv248::Start() {
+  constexpr float lv248ScrollTo = -5500;
+  constexpr float lv248ScrollSeconds = 10;
+  engine::Ref<engine::GameObject> shown = g;
+  engine::tween::moveLocalX(gameObject(), lv248ScrollTo, lv248ScrollSeconds)
+      .ease(engine::Ease::Linear)
+      .onComplete([shown] {
+        if (shown) shown->setActive(true);
+      });
+}
+
+void LogicLv248::describe(engine::ClassBuilder<LogicLv248>& c) { c.field("g", &LogicLv248::g).required(); }
+NOGGLE_COMPONENT(LogicLv248)
+
+}  // namespace levels
