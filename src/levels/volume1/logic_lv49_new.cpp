@@ -1,5 +1,7 @@
 #include "levels/volume1/logic_lv49_new.h"
 
+#include <algorithm>
+
 #include "engine/object.h"
 #include "framework/outcome.h"
 
@@ -20,6 +22,11 @@ void LogicLv49New::d() { b = true; }
 void LogicLv49New::u() {
   b = false;
   f = 0;
+  if (!win) showProgress();
+}
+
+void LogicLv49New::showProgress() {
+  if (progress) progress->fillAmount = std::min(f / kHoldSeconds, 1.0f);
 }
 
 bool LogicLv49New::outsideArea() const {
@@ -34,7 +41,10 @@ void LogicLv49New::Drag() {
 
 void LogicLv49New::Update(float dt) {
   if (!b || win) return;
-  f += dt;
+  // Level 240's object starts outside its area: held anywhere else, the count does not begin.
+  if (isLv240 && outsideArea()) f = 0;
+  else f += dt;
+  showProgress();
   if (f <= kHoldSeconds) return;
   win = true;
   if (!isLv240) {
@@ -54,6 +64,7 @@ void LogicLv49New::describe(engine::ClassBuilder<LogicLv49New>& c) {
       .field("g240_1", &LogicLv49New::g240_1).requiredWhen(&LogicLv49New::isLv240)
       .field("g240_2", &LogicLv49New::g240_2).requiredWhen(&LogicLv49New::isLv240)
       .field("g240_3", &LogicLv49New::g240_3).requiredWhen(&LogicLv49New::isLv240)
+      .field("progress", &LogicLv49New::progress)
       .check([](const LogicLv49New& l, engine::SelfCheck& out) {
         if (!l.isLv240) out.needs("_true", l._true, "the hold ends in a win");
       })
