@@ -48,10 +48,30 @@ void LogicLv205::followOrder(bool gone1, bool gone2, bool gone3) {
   }
 }
 
+void LogicLv205::Start() {
+  if (placed.empty() || !placed[0]) return;
+  stackBottom_ = placed[0]->localPosition().y - placed[0]->rectSize().y * 0.5f;
+}
+
 void LogicLv205::showPlaced(bool gone1, bool gone2, bool gone3) {
   bool goneNow[] = {gone1, gone2, gone3};
-  for (size_t k = 0; k < placed.size() && k < 3; ++k)
-    if (placed[k] && goneNow[k] && !placed[k]->activeSelf()) placed[k]->setActive(true);
+  for (size_t k = 0; k < placed.size() && k < 3; ++k) {
+    if (!placed[k] || !goneNow[k] || placed[k]->activeSelf()) continue;
+    placed[k]->setActive(true);
+    stacked_.push_back(k);
+  }
+  stackWaiting(goneNow);
+}
+
+void LogicLv205::stackWaiting(const bool goneNow[3]) {
+  float top = stackBottom_;
+  for (size_t k : stacked_) top += placed[k]->rectSize().y;
+  for (size_t k = 0; k < placed.size() && k < 3; ++k) {
+    if (!placed[k] || goneNow[k]) continue;
+    engine::Vec3 p = placed[k]->localPosition();
+    p.y = top + placed[k]->rectSize().y * 0.5f;
+    placed[k]->setLocalPosition(p);
+  }
 }
 
 void LogicLv205::btn() {

@@ -3,7 +3,8 @@
 // g3. A wrong order fails the moment it happens (the failure mark and a restart), so the player sees which move
 // was wrong.
 // `btn` swaps t1 for t2. Where the template lists `placed`, the one for each object shows the moment it goes, so
-// each move is seen to land.
+// each move is seen to land; the ones still to come wait stacked on top of those already shown, so whatever goes
+// first sits at the bottom.
 #include <vector>
 
 #include "engine/reflect.h"
@@ -26,7 +27,11 @@ class LogicLv205 : public engine::Component {
 
  private:
   void followOrder(bool gone1, bool gone2, bool gone3);
+  void Start() override;
   void showPlaced(bool gone1, bool gone2, bool gone3);
+  void stackWaiting(const bool goneNow[3]);
+  std::vector<size_t> stacked_;  // the placed entries shown, bottom first
+  float stackBottom_ = 0;        // local y where the first one shown rests
   int index = 0;
   bool endtru = false, endfalse = false, end = false;
 };
