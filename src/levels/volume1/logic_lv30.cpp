@@ -1,5 +1,6 @@
 #include "levels/volume1/logic_lv30.h"
 
+#include "framework/control_sound.h"
 #include "framework/outcome.h"
 
 namespace levels {
@@ -25,7 +26,10 @@ void LogicLv30::OnPointerUp(const engine::PointerEvent& e) {
     if (down) openDoor();
     return;
   }
-  if (!right && !(isLv176 && down)) return;
+  if (!right && !(isLv176 && down)) {
+    if (isLv176) rattleChains();
+    return;
+  }
   openDoor();
   framework::outcome::succeed(*this, nullptr, kWinDelay);
 }
@@ -33,6 +37,12 @@ void LogicLv30::OnPointerUp(const engine::PointerEvent& e) {
 void LogicLv30::openDoor() {
   if (open) open->setActive(true);
   if (door) door->setEnabled(false);
+}
+
+// A drawbridge hangs on its chains: pushed or tapped it only creaks and sways, which says it moves some other way.
+void LogicLv30::rattleChains() {
+  if (framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect("creak");
+  framework::outcome::shakeNo(gameObject());
 }
 
 void LogicLv30::ToWin() { framework::outcome::reportWin(); }

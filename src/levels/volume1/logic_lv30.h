@@ -1,7 +1,8 @@
 #pragma once
 // A swipe across a door opens it. Level 30 slides it open to the right; level 176 also takes a swipe down,
 // and level 298 only opens it downwards, leaving the win to the level's other logic. Levels 176 and 298
-// ignore a swipe that starts too far from the door.
+// ignore a swipe that starts too far from the door. On level 176 a tap or a push the drawbridge does not
+// open to only makes it creak and sway on its chains.
 #include "engine/reflect.h"
 #include "engine/ui.h"
 
@@ -23,6 +24,7 @@ class LogicLv30 : public engine::Component {
 
  private:
   void openDoor();
+  void rattleChains();
 
   engine::Vec3 v;    // where the finger went down, in world units
   bool ret = false;  // the finger went down too far from the door: its release is ignored
