@@ -295,6 +295,19 @@ Track makeHonk() {
   return track;
 }
 
+// A boot stamping on the ground: a low thump that drops in pitch, with a dull scuff of grit on top.
+Track makeStomp() {
+  Track track(0.3, false);
+  const Voice thump = {{{1.0, 1.0, 1.0}, {1.5, 0.5, 0.6}, {2.2, 0.25, 0.4}}, 0.002, 0.07, 0.05};
+  addNote(track, thump, 0.0, 0.28, noteHz(40), 1.0, 0.7);  // E2 sagging
+  std::mt19937 random(218);
+  for (int i = 0; i < 10; ++i)
+    addNote(track, kSparkle, 0.004 * i, 0.03, noteHz(60 + 12 * (random() / 4294967296.0)), 0.15);
+  normalise(track, -5.0);
+  fadeEnds(track, 0.001, 0.05);
+  return track;
+}
+
 // One stroke of a hand bell, rung at a MIDI note: the bigger the bell, the lower the note it is given.
 Track makeHandBell(double midi) {
   Track track(0.9, false);
@@ -355,7 +368,7 @@ int main(int argc, char** argv) {
                 {"click.wav", makeClick()}, {"grow.wav", makeGrow()},
                 {"creak.wav", makeCreak()}, {"rustle.wav", makeRustle()}, {"flip.wav", makeFlip()},
                 {"bark.wav", makeBark()}, {"jingle.wav", makeJingle()},
-                {"honk.wav", makeHonk()},
+                {"honk.wav", makeHonk()}, {"stomp.wav", makeStomp()},
                 {"bell1.wav", makeHandBell(60)}, {"bell2.wav", makeHandBell(64)},  // C4 E4
                 {"bell3.wav", makeHandBell(67)}, {"bell4.wav", makeHandBell(72)}};  // G4 C5
   for (const auto& sound : sounds) {

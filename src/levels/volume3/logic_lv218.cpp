@@ -53,7 +53,7 @@ void LogicLv218::strike(float seconds) {
 }
 
 void LogicLv218::landed(float seconds) {
-  if (auto* sound = framework::ControlSound::instance) sound->PlayEffect("click");
+  if (auto* sound = framework::ControlSound::instance) sound->PlayEffect("stomp");
   if (overTarget()) {
     end_ = true;
     if (dm) dm->setEnabled(false);
