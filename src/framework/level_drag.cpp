@@ -9,7 +9,7 @@
 namespace framework {
 
 namespace {
-constexpr float kGlideSeconds = 0.5f;
+constexpr float kLevelDragGlideSeconds = 0.5f;
 
 bool twoFingersDown() { return engine::Input::get().touchCount() > 1; }
 }  // namespace
@@ -74,7 +74,7 @@ void LevelDrag::release() {
     }
   }
   if (isNeedMoveToEnd && endP) {
-    glideOntoGoal(kGlideSeconds).onComplete([self = engine::Ref<LevelDrag>(this)] {
+    glideOntoGoal(kLevelDragGlideSeconds).onComplete([self = engine::Ref<LevelDrag>(this)] {
       if (self) self->arrive();
     });
     return;
@@ -88,7 +88,7 @@ void LevelDrag::sendBack() {
     return;
   }
   Rules r = rules();
-  engine::Tween back = r.worldOrigin ? engine::tween::moveWorld(gameObject(), oriP, kGlideSeconds) : glideBack(kGlideSeconds);
+  engine::Tween back = r.worldOrigin ? engine::tween::moveWorld(gameObject(), oriP, kLevelDragGlideSeconds) : glideBack(kLevelDragGlideSeconds);
   if (r.backLowersAtOnce) lowerShield();
   back.onComplete([self = engine::Ref<LevelDrag>(this)] {
     if (!self) return;

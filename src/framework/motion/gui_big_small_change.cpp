@@ -5,7 +5,7 @@
 namespace framework {
 
 namespace {
-constexpr int kSteps = 9999999;
+constexpr int kChangeSteps = 9999999;
 constexpr float kQuickBeatScale = 1.2f, kQuickBeatMove = 0.2f;
 constexpr float kSlowBreathScale = 1.1f, kSlowBreathMove = 1.25f;
 }  // namespace
@@ -24,7 +24,7 @@ GUIBigSmallChange::Beat GUIBigSmallChange::beatOf(int step) const {
 engine::Task GUIBigSmallChange::pulse() {
   MotionClock clock;
   engine::GameObject* self = gameObject();
-  for (int step = 0; step < kSteps; ++step) {
+  for (int step = 0; step < kChangeSteps; ++step) {
     if (isTanHao) {
       self->localScale = {1, 1, 1};
       t.kill();

@@ -7,7 +7,7 @@
 namespace framework {
 
 namespace {
-constexpr int kSteps = 100000;
+constexpr int kFadeSteps = 100000;
 }
 
 void ImageFadeTool::OnEnable() {
@@ -27,7 +27,7 @@ engine::Task ImageFadeTool::twinkle() {
   engine::GameObject* self = gameObject();
   co_await clock.after(dleTime);
   if (needDelay) co_await clock.after(engine::platform::randomRange(0.0f, 1.0f));
-  for (int step = 0; step < kSteps; ++step) {
+  for (int step = 0; step < kFadeSteps; ++step) {
     bool out = step % 2 == 0;
     fade_ = engine::tween::fadeTo(self, out ? endFade : oriFade, oneTime);
     if (!out && needDelay) co_await clock.after(engine::platform::randomRange(1.0f, 2.0f));

@@ -5,8 +5,8 @@
 namespace levels {
 
 namespace {
-constexpr float kStepSeconds = 1.0f;
-constexpr engine::Color kRainCloud{0.8f, 0.8f, 0.8f, 1};
+constexpr float kLv101StepSeconds = 1.0f;
+constexpr engine::Color kLv101RainCloud{0.8f, 0.8f, 0.8f, 1};
 constexpr engine::Color kOpaque{1, 1, 1, 1};
 }  // namespace
 
@@ -14,7 +14,7 @@ void LogicLv101::onDrop() {
   if (raining_ || !yun) return;
   raining_ = true;
   engine::Ref<LogicLv101> me(this);
-  engine::tween::colorTo(yun->gameObject(), kRainCloud, kStepSeconds).onComplete([me] {
+  engine::tween::colorTo(yun->gameObject(), kLv101RainCloud, kLv101StepSeconds).onComplete([me] {
     if (me) me->rainFalls();
   });
 }
@@ -24,14 +24,14 @@ void LogicLv101::rainFalls() {
   auto next = [me] {
     if (me) me->rainDone();
   };
-  if (rain) engine::tween::colorTo(rain->gameObject(), kOpaque, kStepSeconds).onComplete(next);
+  if (rain) engine::tween::colorTo(rain->gameObject(), kOpaque, kLv101StepSeconds).onComplete(next);
   else next();
 }
 
 void LogicLv101::rainDone() {
   if (s) {
     s->gameObject()->setActive(true);
-    engine::tween::colorTo(s->gameObject(), kOpaque, kStepSeconds);
+    engine::tween::colorTo(s->gameObject(), kOpaque, kLv101StepSeconds);
   }
   if (cOld) cOld->setActive(false);
   if (c) c->setActive(true);

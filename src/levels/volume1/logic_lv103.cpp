@@ -12,7 +12,7 @@ namespace levels {
 namespace {
 constexpr float kTiltDegrees = 13;
 constexpr float kTiltSeconds = 0.5f;
-constexpr float kGlideSeconds = 0.5f;
+constexpr float kLv103GlideSeconds = 0.5f;
 constexpr float kPanHalfWidth = 80;  // local units of the beam: how far from a pan's middle a weight may sit
 constexpr int kOff = 2;
 constexpr float kFloorHalfWidth = 420;  // a weight set down stays on the table
@@ -86,7 +86,7 @@ void LogicLv103::restack(int side) {
     engine::Vec3 to{std::clamp(at.x, goal.x - kPanHalfWidth, goal.x + kPanHalfWidth), y, at.z};
     y += obj->rectSize().y;
     if (w != this && at == to) continue;
-    auto glide = engine::tween::moveLocal(obj, to, kGlideSeconds);
+    auto glide = engine::tween::moveLocal(obj, to, kLv103GlideSeconds);
     if (w == this) glide.onComplete([me = engine::Ref<LogicLv103>(this)] {
       if (me) me->tilt(true);
     });
@@ -97,7 +97,7 @@ void LogicLv103::setDown() {
   if (!hasFloor) return;
   engine::GameObject* self = gameObject();
   engine::Vec3 at = self->localPosition();
-  engine::tween::moveLocal(self, {std::clamp(at.x, -kFloorHalfWidth, kFloorHalfWidth), floorY, at.z}, kGlideSeconds);
+  engine::tween::moveLocal(self, {std::clamp(at.x, -kFloorHalfWidth, kFloorHalfWidth), floorY, at.z}, kLv103GlideSeconds);
 }
 
 void LogicLv103::tilt(bool checkWin) {

@@ -13,8 +13,8 @@ namespace levels {
 namespace {
 constexpr int kSwipeOpensAt = 13;   // drops before the swipe of level 291 counts
 constexpr int kWinningDrop = 25;
-constexpr float kSwipeLength = 1;   // pixels of sideways travel that make the swipe of level 291
-constexpr float kTurnSeconds = 0.18f;
+constexpr float kLv106SwipeLength = 1;   // pixels of sideways travel that make the swipe of level 291
+constexpr float kLv106TurnSeconds = 0.18f;
 constexpr float kEdgeOnScale = 0.05f;  // how thin the picture looks edge-on as it turns
 }  // namespace
 
@@ -62,7 +62,7 @@ void LogicLv106::step304(float dx) {
 // pixel at a time still ends in the switch.
 void LogicLv106::switch291(float length) {
   fl291 += length;
-  if (fl291 <= kSwipeLength) return;
+  if (fl291 <= kLv106SwipeLength) return;
   over2 = true;
   bool firstState = !fan;
   fan = !fan;
@@ -78,7 +78,7 @@ void LogicLv106::showTurn() {
   engine::GameObject* picture = img->gameObject();
   engine::tween::killAll(picture);
   picture->localScale = {restScale_.x * kEdgeOnScale, restScale_.y, restScale_.z};
-  engine::tween::scaleTo(picture, restScale_, kTurnSeconds);
+  engine::tween::scaleTo(picture, restScale_, kLv106TurnSeconds);
 }
 
 void LogicLv106::endMove() {

@@ -8,7 +8,7 @@
 namespace levels {
 
 namespace {
-constexpr float kUnitsPerPixel = 0.003f;  // world units the hand moves per pixel of finger
+constexpr float kLv107UnitsPerPixel = 0.003f;  // world units the hand moves per pixel of finger
 constexpr float kHandGoal = 1200.0f;      // local x of the hand when it is done
 constexpr float kFlickerSeconds = 0.3f;
 }  // namespace
@@ -39,7 +39,7 @@ void LogicLv107::flicker() {
 }
 
 void LogicLv107::push(float dx) {
-  RightwardSweep::push(ha.get(), deng ? deng->gameObject() : nullptr, dx, kUnitsPerPixel);
+  RightwardSweep::push(ha.get(), deng ? deng->gameObject() : nullptr, dx, kLv107UnitsPerPixel);
   if (ha->localPosition().x < kHandGoal) return;
   end_ = true;
   if (deng && mie) deng->setSprite(mie);

@@ -9,12 +9,12 @@ namespace levels {
 namespace outcome = framework::outcome;
 
 namespace {
-constexpr float kUnitsPerPixel = 0.005f;  // world units the scene moves per pixel of finger
-constexpr float kLeftEnd = 0;             // local x with the scene's left end on screen
-constexpr float kRightEnd = -870;         // local x with its right end on screen
-constexpr float kDoubleTapWindow = 0.25f;
+constexpr float kLv108UnitsPerPixel = 0.005f;  // world units the scene moves per pixel of finger
+constexpr float kLv108LeftEnd = 0;             // local x with the scene's left end on screen
+constexpr float kLv108RightEnd = -870;         // local x with its right end on screen
+constexpr float kLv108DoubleTapWindow = 0.25f;
 constexpr float kWalkToX = 1000;
-constexpr float kWalkSeconds = 3;
+constexpr float kLv108WalkSeconds = 3;
 }  // namespace
 
 void LogicLv108::Update(float) {
@@ -27,9 +27,9 @@ void LogicLv108::Update(float) {
 // The ends are tested before the move, so one frame may carry the scene a little past them.
 void LogicLv108::pan(float dx) {
   float x = ha->localPosition().x;
-  if (!((dx > 0 && x < kLeftEnd) || (dx < 0 && x > kRightEnd))) return;
+  if (!((dx > 0 && x < kLv108LeftEnd) || (dx < 0 && x > kLv108RightEnd))) return;
   engine::Vec3 at = ha->worldPosition();
-  ha->setWorldPosition({at.x + dx * kUnitsPerPixel, at.y, at.z});
+  ha->setWorldPosition({at.x + dx * kLv108UnitsPerPixel, at.y, at.z});
 }
 
 void LogicLv108::ChaTou() {
@@ -42,7 +42,7 @@ void LogicLv108::btn283() {
   if (end_) return;
   if (!b283) {
     b283 = true;
-    Invoke(&LogicLv108::CloseWindow283, kDoubleTapWindow);
+    Invoke(&LogicLv108::CloseWindow283, kLv108DoubleTapWindow);
     return;
   }
   CancelInvoke(&LogicLv108::CloseWindow283);
@@ -56,7 +56,7 @@ void LogicLv108::btn283() {
     if (me) outcome::succeed(*me, me->t.get());
   };
   if (!ha) return arrived();
-  engine::tween::moveLocalX(ha.get(), kWalkToX, kWalkSeconds).ease(engine::Ease::Linear).onComplete(arrived);
+  engine::tween::moveLocalX(ha.get(), kWalkToX, kLv108WalkSeconds).ease(engine::Ease::Linear).onComplete(arrived);
 }
 
 void LogicLv108::CloseWindow283() { b283 = false; }

@@ -6,23 +6,22 @@
 #include "engine/tween.h"
 #include "framework/control_sound.h"
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
 
 namespace outcome = framework::outcome;
 
 namespace {
-constexpr float kWalkSpeed = 150;  // local units a second, twice that when doubled
-constexpr float kLeftEnd = -400, kRightEnd = 300, kGoalX = 280;
-constexpr float kFallenBelow = -50;
+constexpr float kLv116WalkSpeed = 150;  // local units a second, twice that when doubled
+constexpr float kLv116LeftEnd = -400, kLv116RightEnd = 300, kLv116GoalX = 280;
+constexpr float kLv116FallenBelow = -50;
 // Where the puppy's pivot rests on the grass, small and doubled: a jump starts only from there.
 constexpr float kStandLow = -4.6f, kStandHigh = -3.5f;
 constexpr float kStandLowDoubled = 8, kStandHighDoubled = 22;
-constexpr float kJumpHeight = 60, kJumpSeconds = 0.25f;
+constexpr float kLv116JumpHeight = 60, kJumpSeconds = 0.25f;
 constexpr float kJumpHeightDoubled = 200, kJumpSecondsDoubled = 0.4f;
-constexpr float kZoomSeconds = 0.5f;
-
-engine::Vec3 flat(engine::Vec2 v) { return {v.x, v.y, 0}; }
+constexpr float kLv116ZoomSeconds = 0.5f;
 }  // namespace
 
 void LogicLv116::Start() {
@@ -42,13 +41,13 @@ void LogicLv116::Update(float dt) {
   }
   if (!l && !r && !j) look(dog1);
   engine::Vec3 at = gameObject()->localPosition();
-  if (at.x > kGoalX) {
+  if (at.x > kLv116GoalX) {
     win = true;
     look(dog1);
     outcome::succeed(*this, t.get());
     return;
   }
-  if (at.y < kFallenBelow) {
+  if (at.y < kLv116FallenBelow) {
     fall();
     return;
   }
@@ -61,9 +60,9 @@ void LogicLv116::Update(float dt) {
 void LogicLv116::walk(float dt) {
   engine::GameObject* self = gameObject();
   engine::Vec3 at = self->localPosition();
-  float step = kWalkSpeed * (isBiger ? 2 : 1) * dt;
-  if (l && at.x > kLeftEnd) walkLeft(step);
-  else if (r && at.x < kRightEnd) walkRight(step);
+  float step = kLv116WalkSpeed * (isBiger ? 2 : 1) * dt;
+  if (l && at.x > kLv116LeftEnd) walkLeft(step);
+  else if (r && at.x < kLv116RightEnd) walkRight(step);
   else self->localEuler = q;
 }
 
@@ -101,7 +100,7 @@ void LogicLv116::zoom(float scale, bool doubled) {
   if (doubled && !grow.empty() && framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect(grow);
   engine::Vec3 to{mapInitScale.x * scale, mapInitScale.y * scale, mapInitScale.z};
   engine::Ref<LogicLv116> me(this);
-  engine::tween::scaleTo(gameObject(), to, kZoomSeconds).onComplete([me, doubled] {
+  engine::tween::scaleTo(gameObject(), to, kLv116ZoomSeconds).onComplete([me, doubled] {
     if (!me) return;
     me->isBiger = doubled;
     me->isAct = false;
@@ -116,7 +115,7 @@ bool LogicLv116::standsOnGround() const {
 void LogicLv116::Jump() {
   if (win || j || end || !standsOnGround()) return;
   if (auto* b = body()) b->setBodyType(engine::BodyType::Static);
-  rise(isBiger ? kJumpHeightDoubled : kJumpHeight, isBiger ? kJumpSecondsDoubled : kJumpSeconds,
+  rise(isBiger ? kJumpHeightDoubled : kLv116JumpHeight, isBiger ? kJumpSecondsDoubled : kJumpSeconds,
        &LogicLv116::riseEnded);
 }
 

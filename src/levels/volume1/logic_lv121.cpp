@@ -3,14 +3,9 @@
 #include "engine/input.h"
 #include "engine/object.h"
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
-
-namespace {
-void show(engine::GameObject* obj, bool on) {
-  if (obj) obj->setActive(on);
-}
-}  // namespace
 
 void LogicLv121::Start() {
   haveReading_ = false;

@@ -6,7 +6,7 @@
 namespace levels {
 
 namespace {
-constexpr size_t kSlots = 4;
+constexpr size_t kLv122Slots = 4;
 }  // namespace
 
 void LogicLv122::StrBtn(const std::string& a) {
@@ -50,7 +50,7 @@ void LogicLv122::describe(engine::ClassBuilder<LogicLv122>& c) {
       .method("ToWin", &LogicLv122::ToWin)
       .method("ToLose", &LogicLv122::ToLose)
       .check([](const LogicLv122& l, engine::SelfCheck& out) {
-        if (l.ts.size() != kSlots) out.report("ts", "needs four slots: two hour digits and two minute digits");
+        if (l.ts.size() != kLv122Slots) out.report("ts", "needs four slots: two hour digits and two minute digits");
       });
 }
 NOGGLE_COMPONENT(LogicLv122)

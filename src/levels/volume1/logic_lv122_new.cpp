@@ -8,7 +8,7 @@
 namespace levels {
 
 namespace {
-constexpr float kStepSeconds = 0.15f;
+constexpr float kLv122NewStepSeconds = 0.15f;
 }  // namespace
 
 void LogicLv122New::Update(float) {
@@ -48,7 +48,7 @@ void LogicLv122New::btn() {
 void LogicLv122New::stepDown() {
   if (!p2 || p2Step == 0) return;
   engine::tween::killAll(p2.get());
-  engine::tween::moveLocal(p2.get(), p2Start_ - engine::Vec3{0, a * p2Step, 0}, kStepSeconds);
+  engine::tween::moveLocal(p2.get(), p2Start_ - engine::Vec3{0, a * p2Step, 0}, kLv122NewStepSeconds);
 }
 
 void LogicLv122New::fillBars() {

@@ -8,7 +8,7 @@
 namespace levels {
 
 namespace {
-constexpr float kDegreesPerRadian = 57.2957795f;
+constexpr float kLv125DragDegreesPerRadian = 57.2957795f;
 }  // namespace
 
 void LogicLv125Drag::OnPointerDown(const engine::PointerEvent& e) {
@@ -27,7 +27,7 @@ void LogicLv125Drag::OnDrag(const engine::PointerEvent& e) {
   engine::Vec3 at = sz->worldPosition();
   float dx = target.x - at.x, dy = target.y - at.y;
   if (dx == 0 && dy == 0) return;
-  sz->localEuler.z = std::atan2(dy, dx) * kDegreesPerRadian - 90;  // its up axis towards the finger (or the lure)
+  sz->localEuler.z = std::atan2(dy, dx) * kLv125DragDegreesPerRadian - 90;  // its up axis towards the finger (or the lure)
 }
 
 // The lure cannot be dragged off the screen and lost there.
@@ -44,7 +44,7 @@ void LogicLv125Drag::keepInsideParent() {
 
 // Up or to the right of it, the way it faces now.
 bool LogicLv125Drag::facesAway() const {
-  float turn = (sz->localEuler.z + 90) / kDegreesPerRadian;
+  float turn = (sz->localEuler.z + 90) / kLv125DragDegreesPerRadian;
   return std::sin(turn) > 0 || std::cos(turn) > 0;
 }
 

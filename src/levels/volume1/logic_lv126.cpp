@@ -5,15 +5,13 @@
 #include "engine/tween.h"
 #include "framework/control_sound.h"
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
 
 namespace outcome = framework::outcome;
 
 namespace {
-void show(engine::GameObject* o, bool on) {
-  if (o) o->setActive(on);
-}
 void showSprite(engine::Image* image, const engine::SpriteRef& sprite) {
   if (image && sprite) image->setSprite(sprite);
 }

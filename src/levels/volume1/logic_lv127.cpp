@@ -6,14 +6,13 @@
 #include "engine/input.h"
 #include "engine/ui.h"
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
 
 namespace outcome = framework::outcome;
 
 namespace {
-float flatDistance(engine::Vec3 a, engine::Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
 void collectGraphics(engine::GameObject* o, std::vector<std::pair<engine::Graphic*, float>>& out) {
   for (auto& c : o->components())
     if (auto* g = dynamic_cast<engine::Graphic*>(c.get())) out.emplace_back(g, g->color.a);

@@ -7,6 +7,7 @@
 #include "engine/object.h"
 #include "framework/control_sound.h"
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
 
@@ -14,7 +15,7 @@ namespace outcome = framework::outcome;
 
 namespace {
 constexpr float kLiftY = 120;
-constexpr float kLiftSeconds = 0.5f;
+constexpr float kLv131LiftSeconds = 0.5f;
 constexpr float kPlaceWidth = 280;  // between two cup places
 constexpr float kArcHeight = 100;   // a cup moving right arcs up by this per place, one moving left dips down
 constexpr float kSwapWait = 0.01f;
@@ -27,10 +28,6 @@ const engine::Vec3 kNoPointer{999, 999, 999};
 constexpr int kSwaps[3][4][2] = {{{0, 2}, {0, 1}, {1, 2}, {0, 2}},
                                  {{0, 1}, {1, 2}, {0, 2}, {0, 1}},
                                  {{1, 2}, {0, 2}, {0, 1}, {1, 2}}};
-
-void show(engine::GameObject* obj, bool on) {
-  if (obj) obj->setActive(on);
-}
 
 void setAlpha(engine::GameObject* obj, float alpha) {
   if (auto* g = obj->getComponent<engine::Graphic>()) g->color.a = alpha;
@@ -70,11 +67,11 @@ engine::Task LogicLv131::shuffle() {
   show(f.get(), false);
   engine::Ref<engine::GameObject> ballCup = cups.empty() ? engine::Ref<engine::GameObject>() : cups[0];
   if (ballCup) {
-    engine::tween::moveLocalY(ballCup.get(), kLiftY, kLiftSeconds).onComplete([ballCup] {
-      if (ballCup) engine::tween::moveLocalY(ballCup.get(), 0, kLiftSeconds);
+    engine::tween::moveLocalY(ballCup.get(), kLiftY, kLv131LiftSeconds).onComplete([ballCup] {
+      if (ballCup) engine::tween::moveLocalY(ballCup.get(), 0, kLv131LiftSeconds);
     });
   }
-  co_await engine::wait(2 * kLiftSeconds + kSwapWait);
+  co_await engine::wait(2 * kLv131LiftSeconds + kSwapWait);
   isBallMove = true;
   show(ball.get(), false);
   const auto& swaps = kSwaps[std::clamp(time, 1, 3) - 1];
@@ -138,7 +135,7 @@ void LogicLv131::CupBtn(bool b) {
   if (b) outcome::playRight();
   engine::Ref<LogicLv131> me(this);
   engine::Ref<engine::GameObject> ballCup = cups[0];
-  engine::tween::moveLocalY(ballCup.get(), kLiftY, kLiftSeconds).onComplete([me, ballCup, b] {
+  engine::tween::moveLocalY(ballCup.get(), kLiftY, kLv131LiftSeconds).onComplete([me, ballCup, b] {
     if (me && ballCup) me->shown(ballCup.get(), b);
   });
 }
@@ -152,7 +149,7 @@ void LogicLv131::shown(engine::GameObject* cup, bool right) {
   }
   show(t.get(), true);
   engine::Ref<LogicLv131> me(this);
-  engine::tween::moveLocalY(cup, 0, kLiftSeconds).onComplete([me] {
+  engine::tween::moveLocalY(cup, 0, kLv131LiftSeconds).onComplete([me] {
     if (me) me->advance();
   });
 }

@@ -7,12 +7,12 @@
 namespace levels {
 
 namespace {
-constexpr float kNear = 80;  // local units
+constexpr float kLv133Near = 80;  // local units
 }  // namespace
 
 void LogicLv133::Update(float) {
   if (end || !(LogicLv133Drag::isDrag || winOnTouch) || !a || !b) return;
-  if (engine::Vec3::distance(a->localPosition(), b->localPosition()) >= kNear) return;
+  if (engine::Vec3::distance(a->localPosition(), b->localPosition()) >= kLv133Near) return;
   end = true;
   if (g1) g1->setActive(false);
   if (g2) g2->setActive(true);

@@ -4,6 +4,7 @@
 
 #include "engine/object.h"
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 #include "levels/volume1/logic_lv133.h"
 
 namespace levels {
@@ -11,11 +12,7 @@ namespace levels {
 namespace outcome = framework::outcome;
 
 namespace {
-constexpr float kDegreesPerRadian = 57.2957795f;
-
-void show(engine::GameObject* obj, bool on) {
-  if (obj) obj->setActive(on);
-}
+constexpr float kLv133DragDegreesPerRadian = 57.2957795f;
 }  // namespace
 
 void LogicLv133Drag::Start() {
@@ -38,7 +35,7 @@ void LogicLv133Drag::stretchRope() {
   engine::Vec3 to = gameObject()->localPosition();
   float dx = to.x - from.x, dy = to.y - from.y;
   float length = std::sqrt(dx * dx + dy * dy);
-  line->localEuler.z = std::atan2(-dx, dy) * kDegreesPerRadian;
+  line->localEuler.z = std::atan2(-dx, dy) * kLv133DragDegreesPerRadian;
   line->sizeDelta.y = length;
   if (!line2) return;
   line2->sizeDelta = line->sizeDelta;

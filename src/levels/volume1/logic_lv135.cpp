@@ -3,6 +3,7 @@
 #include "engine/object.h"
 #include "framework/control_sound.h"
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
 
@@ -11,11 +12,7 @@ namespace outcome = framework::outcome;
 namespace {
 constexpr int kLogs = 3;
 constexpr float kCatchSeconds = 1.0f;  // from the lit match to the fire
-constexpr float kWinDelay = 1.8f;
-
-void show(const engine::Ref<engine::GameObject>& obj, bool on) {
-  if (obj) obj->setActive(on);
-}
+constexpr float kLv135WinDelay = 1.8f;
 }  // namespace
 
 void LogicLv135::WoodBtn() {
@@ -38,7 +35,7 @@ void LogicLv135::SzBtn() {
   show(sz2, true);
   Invoke(&LogicLv135::Burn, kCatchSeconds);
   outcome::showShield();
-  Invoke(&LogicLv135::ToWin, kWinDelay);
+  Invoke(&LogicLv135::ToWin, kLv135WinDelay);
   outcome::playRight();
 }
 

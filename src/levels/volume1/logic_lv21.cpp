@@ -7,14 +7,14 @@
 #include "engine/tween.h"
 #include "framework/control_sound.h"
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
 
 namespace {
-constexpr float kZoomSeconds = 0.5f;
+constexpr float kLv21ZoomSeconds = 0.5f;
 constexpr float kSameScale = 0.00001f;
 
-engine::Vec3 flat(engine::Vec2 p) { return {p.x, p.y, 0}; }
 bool began(const engine::Touch& t) { return t.phase == engine::TouchPhase::Began; }
 bool moved(const engine::Touch& t) { return t.phase == engine::TouchPhase::Moved; }
 bool down(const engine::Touch& t) { return t.phase != engine::TouchPhase::Ended; }
@@ -94,7 +94,7 @@ void LogicLv21::react(Gesture g, const engine::Touch& a, const engine::Touch& b)
     bool rightIsFirst = oldPosition1.x > oldPosition2.x;
     if (spread && fingerMovedMostly(rightIsFirst ? a : b, rightIsFirst ? oldPosition1 : oldPosition2, true)) {
       isAct = true;
-      if (ban) engine::tween::scaleTo(ban.get(), {1, ban->localScale.y, ban->localScale.z}, kZoomSeconds);
+      if (ban) engine::tween::scaleTo(ban.get(), {1, ban->localScale.y, ban->localScale.z}, kLv21ZoomSeconds);
       succeed();
     }
   } else if (spread) {
@@ -110,7 +110,7 @@ void LogicLv21::zoom(float from, float to, void (LogicLv21::*completion)()) {
   if ((self->localScale - mapInitScale * from).length() > kSameScale) return;
   isAct = true;
   engine::Ref<LogicLv21> me(this);
-  engine::tween::scaleTo(self, mapInitScale * to, kZoomSeconds).onComplete([me, completion] {
+  engine::tween::scaleTo(self, mapInitScale * to, kLv21ZoomSeconds).onComplete([me, completion] {
     if (me) (me.get()->*completion)();
   });
 }
@@ -144,14 +144,14 @@ void LogicLv21::zoomedIn157() {
 
 void LogicLv21::fillBar69() {
   isAct = true;
-  if (cjl) engine::tween::fillTo(cjl->gameObject(), 1, kZoomSeconds);
+  if (cjl) engine::tween::fillTo(cjl->gameObject(), 1, kLv21ZoomSeconds);
   engine::Ref<LogicLv21> me(this);
   auto done = [me] {
     if (me) me->succeed();
   };
   // The win follows the head's climb; a template without a head still wins when the bar is full.
-  if (head) engine::tween::moveLocal(head.get(), {134, 345, 0}, kZoomSeconds).onComplete(done);
-  else engine::tween::custom(gameObject(), kZoomSeconds, [](float) {}).onComplete(done);
+  if (head) engine::tween::moveLocal(head.get(), {134, 345, 0}, kLv21ZoomSeconds).onComplete(done);
+  else engine::tween::custom(gameObject(), kLv21ZoomSeconds, [](float) {}).onComplete(done);
 }
 
 bool LogicLv21::touches(const engine::Touch& finger) const { return touches(gameObject(), finger); }

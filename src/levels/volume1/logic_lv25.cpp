@@ -9,8 +9,8 @@
 namespace levels {
 
 namespace {
-constexpr float kStepSeconds = 1.0f;
-const engine::Color kRainCloud{0.8f, 0.8f, 0.8f, 1};
+constexpr float kLv25StepSeconds = 1.0f;
+const engine::Color kLv25RainCloud{0.8f, 0.8f, 0.8f, 1};
 const engine::Color kOpaqueWhite{1, 1, 1, 1};
 constexpr float kSlideBy = -80;
 }  // namespace
@@ -25,13 +25,13 @@ void LogicLv25::BtnYun() {
   isAct = true;
   if (!yun) return;
   engine::Ref<LogicLv25> me(this);
-  engine::tween::colorTo(yun->gameObject(), kRainCloud, kStepSeconds).onComplete([me] {
+  engine::tween::colorTo(yun->gameObject(), kLv25RainCloud, kLv25StepSeconds).onComplete([me] {
     if (!me || !me->rain) return;
-    engine::tween::colorTo(me->rain->gameObject(), kOpaqueWhite, kStepSeconds).onComplete([me] {
+    engine::tween::colorTo(me->rain->gameObject(), kOpaqueWhite, kLv25StepSeconds).onComplete([me] {
       if (!me || !me->qy) return;
       engine::GameObject* slider = me->qy.get();
       slider->setActive(true);
-      engine::tween::moveLocal(slider, slider->localPosition() + engine::Vec3{kSlideBy, 0, 0}, kStepSeconds);
+      engine::tween::moveLocal(slider, slider->localPosition() + engine::Vec3{kSlideBy, 0, 0}, kLv25StepSeconds);
     });
   });
 }

@@ -6,10 +6,10 @@
 namespace levels {
 
 namespace {
-constexpr float kSwipeLength = 0.3f;      // world units the finger must travel
+constexpr float kLv30SwipeLength = 0.3f;      // world units the finger must travel
 constexpr float kLv176StartReach = 2.0f;  // world units from the door where a swipe may start
 constexpr float kLv298StartReach = 1.0f;
-constexpr float kWinDelay = 1.5f;         // lets the open door be seen
+constexpr float kLv30WinDelay = 1.5f;         // lets the open door be seen
 }  // namespace
 
 void LogicLv30::OnPointerDown(const engine::PointerEvent& e) {
@@ -21,7 +21,7 @@ void LogicLv30::OnPointerDown(const engine::PointerEvent& e) {
 void LogicLv30::OnPointerUp(const engine::PointerEvent& e) {
   if (ret) return;
   float dx = e.world.x - v.x, dy = e.world.y - v.y;
-  bool right = dx > kSwipeLength, down = dy < -kSwipeLength;
+  bool right = dx > kLv30SwipeLength, down = dy < -kLv30SwipeLength;
   if (isLv298) {
     if (down) openDoor();
     return;
@@ -31,7 +31,7 @@ void LogicLv30::OnPointerUp(const engine::PointerEvent& e) {
     return;
   }
   openDoor();
-  framework::outcome::succeed(*this, nullptr, kWinDelay);
+  framework::outcome::succeed(*this, nullptr, kLv30WinDelay);
 }
 
 void LogicLv30::openDoor() {

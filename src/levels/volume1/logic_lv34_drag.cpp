@@ -8,7 +8,7 @@ namespace levels {
 namespace {
 // The lamp area, in the bulb's local units.
 constexpr float kLampMinX = -500, kLampMaxX = 500, kLampMinY = -600, kLampMaxY = 1000;
-constexpr float kWinDelay = 0.005f;
+constexpr float kLv34DragWinDelay = 0.005f;
 }  // namespace
 
 // The DragMove beside this component takes the finger, so a release shows here as a touch that ends over
@@ -31,7 +31,7 @@ void LogicLv34Drag::Update(float) {
   if (won_ || !l || !releasedOverBulb()) return;
   if (!outOfLamp() || !l->onlyLightOff(index)) return;
   won_ = true;
-  framework::outcome::succeed(*this, t.get(), kWinDelay);
+  framework::outcome::succeed(*this, t.get(), kLv34DragWinDelay);
 }
 
 void LogicLv34Drag::ToWin() { framework::outcome::reportWin(); }

@@ -6,7 +6,7 @@
 namespace levels {
 
 namespace {
-constexpr float kHoldSeconds = 3;
+constexpr float kLv48HoldSeconds = 3;
 constexpr float kFadeOutSeconds = 0.3f;
 }  // namespace
 
@@ -35,8 +35,8 @@ void LogicLv48::Update(float dt) {
   }
   f += dt;
   t.kill();
-  tint(f / kHoldSeconds);
-  if (f <= kHoldSeconds) return;
+  tint(f / kLv48HoldSeconds);
+  if (f <= kLv48HoldSeconds) return;
   c = true;
   if (dog1) dog1->setActive(false);
   if (dog2) dog2->setActive(true);

@@ -10,7 +10,7 @@ namespace outcome = framework::outcome;
 namespace {
 constexpr float kRivalSeconds = 5;
 constexpr float kRacerSeconds = 10;
-constexpr float kDoubleTapWindow = 0.4f;  // a finger's double tap, as phones count it (0.3 s between lift and press)
+constexpr float kLv49DoubleTapWindow = 0.4f;  // a finger's double tap, as phones count it (0.3 s between lift and press)
 }  // namespace
 
 void LogicLv49::Start() {
@@ -36,7 +36,7 @@ void LogicLv49::btn() {
   }
   if (!b) {
     b = true;
-    Invoke(&LogicLv49::CloseWindow, kDoubleTapWindow);
+    Invoke(&LogicLv49::CloseWindow, kLv49DoubleTapWindow);
     return;
   }
   boost();

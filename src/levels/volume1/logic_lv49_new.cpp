@@ -8,7 +8,7 @@
 namespace levels {
 
 namespace {
-constexpr float kHoldSeconds = 3;
+constexpr float kLv49NewHoldSeconds = 3;
 
 struct Area {
   float minX, maxX, minY, maxY;
@@ -26,7 +26,7 @@ void LogicLv49New::u() {
 }
 
 void LogicLv49New::showProgress() {
-  if (progress) progress->fillAmount = std::min(f / kHoldSeconds, 1.0f);
+  if (progress) progress->fillAmount = std::min(f / kLv49NewHoldSeconds, 1.0f);
 }
 
 bool LogicLv49New::outsideArea() const {
@@ -45,7 +45,7 @@ void LogicLv49New::Update(float dt) {
   if (isLv240 && outsideArea()) f = 0;
   else f += dt;
   showProgress();
-  if (f <= kHoldSeconds) return;
+  if (f <= kLv49NewHoldSeconds) return;
   win = true;
   if (!isLv240) {
     framework::outcome::succeed(*this, _true.get());

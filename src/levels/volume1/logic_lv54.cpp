@@ -7,6 +7,7 @@
 #include "engine/tween.h"
 #include "framework/control_sound.h"
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
 
@@ -14,14 +15,12 @@ namespace outcome = framework::outcome;
 
 namespace {
 constexpr float kTurnDegreesPerSecond = 150;
-constexpr float kFlightSeconds = 0.15f;
+constexpr float kLv54FlightSeconds = 0.15f;
 constexpr float kCheckEndDelay = 0.6f;
 constexpr float kTooClose = 0.2f;  // world units
 constexpr float kEnlargedScale = 1.5f;
 constexpr float kEnlargeSeconds = 0.5f;
 const engine::Vec3 kEnlargedLanding{0, -100, 0};
-
-engine::Vec3 flat(engine::Vec2 v) { return {v.x, v.y, 0}; }
 }  // namespace
 
 void LogicLv54::Start() { showLeft(static_cast<int>(fbs.size())); }
@@ -76,7 +75,7 @@ void LogicLv54::FbBtn() {
   if (auto* button = dart->getComponent<engine::Button>()) button->setEnabled(false);
   engine::Ref<LogicLv54> me(this);
   engine::Ref<engine::GameObject> thrown(dart);
-  engine::tween::moveWorld(dart, p->worldPosition(), kFlightSeconds).onComplete([me, thrown, last] {
+  engine::tween::moveWorld(dart, p->worldPosition(), kLv54FlightSeconds).onComplete([me, thrown, last] {
     if (me && thrown) me->landed(thrown.get(), last);
   });
 }

@@ -6,7 +6,7 @@
 namespace levels {
 
 namespace {
-constexpr float kTurnSeconds = 0.5f;
+constexpr float kLv58TurnSeconds = 0.5f;
 
 engine::Vec3 turnedTo(const engine::GameObject& obj, float z) { return {obj.localEuler.x, obj.localEuler.y, z}; }
 }  // namespace
@@ -19,7 +19,7 @@ void LogicLv58::btn() {
 void LogicLv58::quarterTurn() {
   engine::GameObject* self = gameObject();
   y = !y;
-  engine::tween::rotateLocal(self, turnedTo(*self, y ? 90 : 0), kTurnSeconds);
+  engine::tween::rotateLocal(self, turnedTo(*self, y ? 90 : 0), kLv58TurnSeconds);
   if (!dm) return;
   dm->isNeedMoveToEnd = y;
   dm->endP = y ? endP : nullptr;
@@ -30,14 +30,14 @@ void LogicLv58::halfTurn() {
   end = true;
   engine::GameObject* self = gameObject();
   engine::Ref<LogicLv58> me(this);
-  auto turn = engine::tween::rotateLocal(self, turnedTo(*self, 180), kTurnSeconds);
+  auto turn = engine::tween::rotateLocal(self, turnedTo(*self, 180), kLv58TurnSeconds);
   if (!isLv70 || !son) {
     turn.onComplete([me] {
       if (me) me->succeed();
     });
     return;
   }
-  engine::tween::rotateLocal(son.get(), turnedTo(*son, -180), kTurnSeconds).onComplete([me] {
+  engine::tween::rotateLocal(son.get(), turnedTo(*son, -180), kLv58TurnSeconds).onComplete([me] {
     if (!me) return;
     if (me->eight) me->eight->setActive(true);
     me->succeed();

@@ -9,12 +9,12 @@ namespace levels {
 namespace outcome = framework::outcome;
 
 namespace {
-constexpr float kWalkSpeed = 150;  // local units a second
+constexpr float kLv61DogWalkSpeed = 150;  // local units a second
 constexpr float kFallSpeed = 500;
-constexpr float kLeftEnd = -400, kRightEnd = 300, kGoalX = 280;
+constexpr float kLv61DogLeftEnd = -400, kLv61DogRightEnd = 300, kLv61DogGoalX = 280;
 constexpr float kGapFrom = -120, kGapTo = 110;
 constexpr float kGround = 30.5f;
-constexpr float kJumpHeight = 80, kRiseSeconds = 0.3f, kLandSeconds = 0.2f;
+constexpr float kLv61DogJumpHeight = 80, kRiseSeconds = 0.3f, kLandSeconds = 0.2f;
 }  // namespace
 
 void LogicLv61Dog::Start() { findDog(); }
@@ -33,8 +33,8 @@ void LogicLv61Dog::Update(float dt) {
   if (win) return;
   engine::GameObject* self = gameObject();
   engine::Vec3 at = self->localPosition();
-  if (l && at.x > kLeftEnd) walkLeft(kWalkSpeed * dt);
-  if (r && self->localPosition().x < kRightEnd) walkRight(kWalkSpeed * dt);
+  if (l && at.x > kLv61DogLeftEnd) walkLeft(kLv61DogWalkSpeed * dt);
+  if (r && self->localPosition().x < kLv61DogRightEnd) walkRight(kLv61DogWalkSpeed * dt);
   if (end) {
     at = self->localPosition();
     self->setLocalPosition({at.x, at.y - kFallSpeed * dt, at.z});
@@ -43,7 +43,7 @@ void LogicLv61Dog::Update(float dt) {
   }
   if (overUncoveredGap()) fall();
   if (!l && !r && !j) look(dog1);
-  if (self->localPosition().x > kGoalX) {
+  if (self->localPosition().x > kLv61DogGoalX) {
     win = true;
     look(dog1);
     outcome::succeed(*this, tru.get());
@@ -60,7 +60,7 @@ void LogicLv61Dog::fall() {
 
 void LogicLv61Dog::Jump() {
   if (win || j) return;
-  rise(kJumpHeight, kRiseSeconds, &LogicLv61Dog::land);
+  rise(kLv61DogJumpHeight, kRiseSeconds, &LogicLv61Dog::land);
 }
 
 void LogicLv61Dog::land() {

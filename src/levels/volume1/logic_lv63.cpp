@@ -15,12 +15,12 @@ namespace levels {
 namespace outcome = framework::outcome;
 
 namespace {
-constexpr float kStepSeconds = 0.5f;
+constexpr float kLv63StepSeconds = 0.5f;
 constexpr float kStepX = 200;
-constexpr float kBlinkSeconds = 0.15f;
+constexpr float kLv63BlinkSeconds = 0.15f;
 constexpr int kBlinkSteps = 999;
-constexpr float kSlideSeconds = 1.5f;
-const engine::Vec3 kSlideTo{-900, -500, 0};
+constexpr float kLv63SlideSeconds = 1.5f;
+const engine::Vec3 kLv63SlideTo{-900, -500, 0};
 }  // namespace
 
 void LogicLv63::Start() {
@@ -73,12 +73,12 @@ void LogicLv63::held() {
 }
 
 void LogicLv63::stepApart() {
-  if (dog1) engine::tween::moveLocalX(dog1.get(), kStepX, kStepSeconds);
+  if (dog1) engine::tween::moveLocalX(dog1.get(), kStepX, kLv63StepSeconds);
   engine::Ref<LogicLv63> me(this);
   auto done = [me] {
     if (me) outcome::succeed(*me, me->t.get());
   };
-  if (dog2) engine::tween::moveLocalX(dog2.get(), -kStepX, kStepSeconds).onComplete(done);
+  if (dog2) engine::tween::moveLocalX(dog2.get(), -kStepX, kLv63StepSeconds).onComplete(done);
   else done();
 }
 
@@ -87,7 +87,7 @@ engine::Task LogicLv63::blink294() {
     bool second = step % 2 == 0;
     if (ls1) ls1->setActive(!second);
     if (ls2) ls2->setActive(second);
-    co_await engine::wait(kBlinkSeconds);
+    co_await engine::wait(kLv63BlinkSeconds);
   }
 }
 
@@ -101,7 +101,7 @@ void LogicLv63::slideAway294() {
   Invoke(&LogicLv63::Swap294, 0.5f);
   if (!ls) return;
   engine::Ref<LogicLv63> me(this);
-  engine::tween::moveLocal(ls.get(), kSlideTo, kSlideSeconds).ease(engine::Ease::Linear).onComplete([me] {
+  engine::tween::moveLocal(ls.get(), kLv63SlideTo, kLv63SlideSeconds).ease(engine::Ease::Linear).onComplete([me] {
     if (me) outcome::succeed(*me, me->t.get());
   });
 }

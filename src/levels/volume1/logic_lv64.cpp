@@ -5,8 +5,8 @@
 namespace levels {
 
 namespace {
-constexpr float kStepSeconds = 0.2f;
-constexpr int kMaxSteps = 9999;
+constexpr float kLv64StepSeconds = 0.2f;
+constexpr int kLv64MaxSteps = 9999;
 constexpr int kMiddleLamp = 2;
 }  // namespace
 
@@ -19,8 +19,8 @@ engine::Task LogicLv64::run() {
   index = 0;
   light(index, true);
   int lamps = static_cast<int>(btns.size());
-  for (int step = 0; step < kMaxSteps && lamps > 0; ++step) {
-    co_await engine::wait(kStepSeconds);
+  for (int step = 0; step < kLv64MaxSteps && lamps > 0; ++step) {
+    co_await engine::wait(kLv64StepSeconds);
     light(index, false);
     index = (index + 1) % lamps;
     light(index, true);

@@ -3,6 +3,7 @@
 #include "engine/object.h"
 #include "framework/control_sound.h"
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
 
@@ -10,7 +11,7 @@ namespace outcome = framework::outcome;
 
 namespace {
 constexpr float kCountSeconds = 1;
-constexpr float kBoomFrameSeconds = 0.1f;
+constexpr float kLv67BoomFrameSeconds = 0.1f;
 }  // namespace
 
 void LogicLv67::show(engine::Image* image, const engine::SpriteRef& sprite) {
@@ -44,7 +45,7 @@ engine::Task LogicLv67::explode() {
   if (boom) boom->gameObject()->setActive(true);
   for (const auto& sprite : booms) {
     show(boom.get(), sprite);
-    co_await engine::wait(kBoomFrameSeconds);
+    co_await engine::wait(kLv67BoomFrameSeconds);
   }
   Invoke(&LogicLv67::ToLose, 1);
   if (_false) _false->setActive(true);

@@ -8,7 +8,7 @@ namespace {
 constexpr float kFailureDelay = 0.5f;
 // A held area darkens a little under the finger, so the player sees it is being held.
 constexpr engine::Color kHeld{0.78f, 0.78f, 0.82f, 1};
-constexpr engine::Color kWhite{1, 1, 1, 1};
+constexpr engine::Color kLv68White{1, 1, 1, 1};
 
 void paint(engine::Image* image, engine::Color c) {
   if (image) image->color = c;
@@ -26,7 +26,7 @@ void LogicLv68::w2d() { press(w2img.get(), w2); }
 
 bool LogicLv68::release(engine::Image* area, bool& held, bool otherHeld, void (LogicLv68::*failure)()) {
   if (decided) return false;
-  paint(area, kWhite);
+  paint(area, kLv68White);
   if (!otherHeld) {
     held = false;
     Invoke(failure, kFailureDelay);
@@ -55,7 +55,7 @@ void LogicLv68::w2u() {
 void LogicLv68::fail(engine::Image* picture) {
   if (decided) return;
   decided = true;
-  paint(picture, kWhite);
+  paint(picture, kLv68White);
   Invoke(&LogicLv68::ShowFalse, kFailureDelay);
   framework::outcome::showShield();
   Invoke(&LogicLv68::ToLose, 1.0f);

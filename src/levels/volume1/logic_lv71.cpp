@@ -5,11 +5,11 @@
 namespace levels {
 
 namespace {
-constexpr int kSlots = 5;
+constexpr int kLv71Slots = 5;
 constexpr int kGoal = 382;
 // What a digit in each slot adds to the numbers: slots 0-2 make the hundreds, tens and units of n1,
 // slots 3-4 the tens and units of n2.
-constexpr int kWeight[kSlots] = {100, 10, 1, 10, 1};
+constexpr int kWeight[kLv71Slots] = {100, 10, 1, 10, 1};
 }  // namespace
 
 const engine::SpriteRef* LogicLv71::spriteOf(int digit) const {
@@ -28,14 +28,14 @@ void LogicLv71::Start() {
 }
 
 void LogicLv71::NumBtn(int a) {
-  if (index >= kSlots) return;
+  if (index >= kLv71Slots) return;
   digits_.push_back(a);
   if (const engine::SpriteRef* sprite = spriteOf(a); sprite && index < static_cast<int>(ts.size()) && ts[index]) {
     ts[index]->setSprite(*sprite);
     ts[index]->SetNativeSize();
   }
   (index < 3 ? n1 : n2) += a * kWeight[index];
-  if (++index < kSlots) return;
+  if (++index < kLv71Slots) return;
   framework::outcome::showShield();
   if (n1 + n2 == kGoal) framework::outcome::succeed(*this, _true.get());
   else framework::outcome::failAndRestart(*this, _false.get());
@@ -48,7 +48,7 @@ void LogicLv71::UseCard(engine::GameObject* card) {
 }
 
 void LogicLv71::TakeBack(int slot) {
-  if (index == 0 || index >= kSlots || slot != index - 1) return;
+  if (index == 0 || index >= kLv71Slots || slot != index - 1) return;
   --index;
   (index < 3 ? n1 : n2) -= digits_.back() * kWeight[index];
   digits_.pop_back();

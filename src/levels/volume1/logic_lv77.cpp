@@ -7,7 +7,7 @@ namespace levels {
 
 namespace {
 constexpr engine::Vec3 kSecondGoal{-108, 23, 0};
-constexpr float kSlideTo = 338;
+constexpr float kLv77SlideTo = 338;
 }  // namespace
 
 void LogicLv77::onDrop() {
@@ -23,7 +23,7 @@ void LogicLv77::onDrop() {
   }
   if (index == 2 || !m) return;
   index = 2;  // the slide has started: later drops change nothing
-  tw::moveLocalX(m.get(), kSlideTo, 0.5f).onComplete([self = engine::Ref<LogicLv77>(this)] {
+  tw::moveLocalX(m.get(), kLv77SlideTo, 0.5f).onComplete([self = engine::Ref<LogicLv77>(this)] {
     if (self) framework::outcome::succeed(*self, self->t.get());
   });
 }

@@ -7,9 +7,9 @@ namespace levels {
 
 namespace {
 constexpr int kSpots = 4;
-constexpr engine::Color kWhite{1, 1, 1, 1};
+constexpr engine::Color kLv83White{1, 1, 1, 1};
 void light(engine::Image* image) {
-  if (image) image->color = kWhite;
+  if (image) image->color = kLv83White;
 }
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace {
 constexpr float kSpeed = 150;  // local units per second
 constexpr float kUiUnitsPerWorldUnit = 384;  // the play plane's scale, which the physics works in
 constexpr float kLedgeLeft = 90, kLedgeRight = 306, kLedgeLow = -134, kLedgeHigh = -132;
-constexpr float kFallenBelow = -157;
+constexpr float kLv85FallenBelow = -157;
 constexpr float kDriveOnlyRightOf = -15, kDriveOnlyBelow = 339;
 }  // namespace
 
@@ -30,7 +30,7 @@ void LogicLv85::Update(float dt) {
     framework::outcome::succeed(*this, t.get());
     return;
   }
-  if (p.y < kFallenBelow) {
+  if (p.y < kLv85FallenBelow) {
     lose = true;
     if (f) f->setActive(true);
     framework::outcome::showShield();

@@ -7,13 +7,13 @@
 namespace levels {
 
 namespace {
-constexpr float kGlideSeconds = 0.5f;
-constexpr size_t kSlots = 3;
+constexpr float kLv86DragGlideSeconds = 0.5f;
+constexpr size_t kLv86DragSlots = 3;
 }  // namespace
 
 void LogicLv86Drag::Start() {
   DragLogic::Start();
-  bs86.assign(kSlots, false);
+  bs86.assign(kLv86DragSlots, false);
 }
 
 void LogicLv86Drag::dragTo(const engine::PointerEvent& e) {
@@ -28,7 +28,7 @@ void LogicLv86Drag::accept(const Reach& reach) {
     if (isMoveToEndWin) framework::outcome::succeed(*this, nullptr);
   }
   if (!isNeedMoveToEnd) return;
-  glideOntoGoal(kGlideSeconds).onComplete([self = engine::Ref<LogicLv86Drag>(this)] {
+  glideOntoGoal(kLv86DragGlideSeconds).onComplete([self = engine::Ref<LogicLv86Drag>(this)] {
     if (self) self->settle();
   });
 }
@@ -49,7 +49,7 @@ void LogicLv86Drag::Update(float) {
 void LogicLv86Drag::describe(engine::ClassBuilder<LogicLv86Drag>& c) {
   describeShared(c);
   c.field("t", &LogicLv86Drag::t).check([](const LogicLv86Drag& l, engine::SelfCheck& out) {
-    if (l.isNeedMoreEndP && l.endPs.size() != kSlots) out.report("endPs", "needs one entry for each of the three slots");
+    if (l.isNeedMoreEndP && l.endPs.size() != kLv86DragSlots) out.report("endPs", "needs one entry for each of the three slots");
   });
 }
 NOGGLE_COMPONENT(LogicLv86Drag)

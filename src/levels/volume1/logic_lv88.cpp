@@ -6,13 +6,13 @@
 namespace levels {
 
 namespace {
-constexpr float kHoldSeconds = 2.0f;
-constexpr engine::Color kWhite{1, 1, 1, 1};
+constexpr float kLv88HoldSeconds = 2.0f;
+constexpr engine::Color kLv88White{1, 1, 1, 1};
 }  // namespace
 
 void LogicLv88::mian() {
   if (m1) m1->setActive(false);
-  if (m2) m2->color = kWhite;
+  if (m2) m2->color = kLv88White;
   if (!dm) return;
   dm->isNeedMoveToEnd = true;
   dm->endP = endp;
@@ -63,7 +63,7 @@ void LogicLv88::u() {
 void LogicLv88::Update(float dt) {
   if (done || !ok || !b) return;
   f += dt;
-  if (f <= kHoldSeconds) return;
+  if (f <= kLv88HoldSeconds) return;
   done = true;
   if (m1) m1->setActive(false);
   if (m2) m2->setSprite(mDone);

@@ -5,6 +5,7 @@
 #include "engine/input.h"
 #include "engine/platform.h"
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
 
@@ -13,8 +14,6 @@ constexpr float kChaseSpeed = 1.0f;   // world units a second
 constexpr float kCloseEnough = 1.0f;  // world units: it stops chasing this near the finger
 constexpr float kDartSeconds = 0.25f;
 constexpr int kDartTries = 64;
-
-float flatDistance(engine::Vec3 a, engine::Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // The picture faces up; turn it so it faces the point.
 void face(engine::GameObject& obj, engine::Vec3 point) {

@@ -12,7 +12,7 @@ namespace {
 constexpr float kAdvanceToX = -300;
 constexpr float kAdvanceSeconds = 3;
 constexpr float kFirstBlink = 0.1f;
-constexpr float kBlinkSeconds = 0.3f;
+constexpr float kLv141ActBlinkSeconds = 0.3f;
 constexpr int kBlinks = 11;
 }  // namespace
 
@@ -43,7 +43,7 @@ engine::Task Logic141Act::blink() {
   co_await engine::wait(kFirstBlink);
   for (int i = 0; i < kBlinks && !stopped; ++i) {
     if (g) g->setSprite(i % 2 == 0 ? g2 : g1);
-    if (i + 1 < kBlinks) co_await engine::wait(kBlinkSeconds);
+    if (i + 1 < kBlinks) co_await engine::wait(kLv141ActBlinkSeconds);
   }
 }
 

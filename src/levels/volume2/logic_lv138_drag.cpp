@@ -13,7 +13,7 @@ namespace levels {
 namespace outcome = framework::outcome;
 
 namespace {
-constexpr float kTurnSeconds = 0.5f;
+constexpr float kLv138DragTurnSeconds = 0.5f;
 constexpr int kPieces = 3;
 constexpr int kPiecesLv236 = 2;
 }  // namespace
@@ -26,7 +26,7 @@ void LogicLv138Drag::Start() {
 }
 
 void LogicLv138Drag::btn() {
-  engine::tween::rotateLocal(gameObject(), {0, 0, isTrueAnswer ? 0.0f : 180.0f}, kTurnSeconds);
+  engine::tween::rotateLocal(gameObject(), {0, 0, isTrueAnswer ? 0.0f : 180.0f}, kLv138DragTurnSeconds);
   isTrueAnswer = !isTrueAnswer;
 }
 

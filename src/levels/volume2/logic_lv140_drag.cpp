@@ -12,7 +12,7 @@ namespace {
 constexpr float kRaceSeconds = 3;
 constexpr float kRunner1Distance = 620;
 constexpr float kRunner2Distance = 420;
-constexpr float kFrameSeconds = 0.3f;
+constexpr float kLv140DragFrameSeconds = 0.3f;
 constexpr int kMaxFrames = 9999;
 constexpr float kSwapSeconds = 0.5f;
 
@@ -61,7 +61,7 @@ engine::Task LogicLv140Drag::frames() {
     bool even = step % 2 == 0;
     showFrame(m1.get(), even ? m11 : m12);
     showFrame(m2.get(), even ? m21 : m22);
-    co_await engine::wait(kFrameSeconds);
+    co_await engine::wait(kLv140DragFrameSeconds);
   }
 }
 

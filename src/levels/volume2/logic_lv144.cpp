@@ -5,19 +5,18 @@
 #include "engine/tween.h"
 #include "framework/control_sound.h"
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
 
 namespace outcome = framework::outcome;
 
 namespace {
-constexpr float kZoomSeconds = 0.5f;
+constexpr float kLv144ZoomSeconds = 0.5f;
 constexpr float kWinAbove = 210, kLoseAbove = 270;
-constexpr float kLiftTo = 1500, kLiftSeconds = 2;
+constexpr float kLiftTo = 1500, kLv144LiftSeconds = 2;
 constexpr float kScaleTolerance = 1e-5f;
-constexpr const char* kGrowSound = "grow";
-
-engine::Vec3 flat(engine::Vec2 v) { return {v.x, v.y, 0}; }
+constexpr const char* kLv144GrowSound = "grow";
 }  // namespace
 
 void LogicLv144::Start() { mapInitScale = gameObject()->localScale; }
@@ -58,10 +57,10 @@ bool LogicLv144::scaleIs(float factor) const {
 
 void LogicLv144::zoomTo(float factor, bool big) {
   isAct = true;
-  if (big && framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect(kGrowSound);
+  if (big && framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect(kLv144GrowSound);
   engine::Vec3 to{mapInitScale.x * factor, mapInitScale.y * factor, mapInitScale.z};
   engine::Ref<LogicLv144> me(this);
-  engine::tween::scaleTo(gameObject(), to, kZoomSeconds).onComplete([me, big] {
+  engine::tween::scaleTo(gameObject(), to, kLv144ZoomSeconds).onComplete([me, big] {
     if (!me) return;
     me->isBig = big;
     me->isAct = false;
@@ -89,7 +88,7 @@ void LogicLv144::decideLift() {
 }
 
 void LogicLv144::btn() {
-  engine::tween::moveLocalY(gameObject(), kLiftTo, kLiftSeconds);
+  engine::tween::moveLocalY(gameObject(), kLiftTo, kLv144LiftSeconds);
   if (jt) jt->setActive(false);
   outcome::showShield();
 }

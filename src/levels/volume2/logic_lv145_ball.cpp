@@ -22,7 +22,7 @@ constexpr float kMinLeg = 700;      // a new target is at least this far away
 constexpr float kUnitsPerSecond = 1200;
 constexpr float kSurvive = 15;
 constexpr float kHitDistance = 130;
-constexpr float kBoomFrameSeconds = 0.1f;
+constexpr float kLv145BallBoomFrameSeconds = 0.1f;
 constexpr int kHomingFrom = 3;  // the first full-speed leg
 constexpr float kShortestLeg = 0.05f;  // a ball already on the plane still takes a moment before it looks again
 
@@ -114,7 +114,7 @@ engine::Task LogicLv145ball::explode() {
   boom->gameObject()->setActive(true);
   for (const engine::SpriteRef& frame : booms) {
     boom->setSprite(frame);
-    co_await engine::wait(kBoomFrameSeconds);
+    co_await engine::wait(kLv145BallBoomFrameSeconds);
   }
   boom->gameObject()->setActive(false);
 }

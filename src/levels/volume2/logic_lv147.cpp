@@ -8,7 +8,7 @@ namespace levels {
 namespace outcome = framework::outcome;
 
 namespace {
-constexpr float kWinAfter = 2;
+constexpr float kLv147WinAfter = 2;
 }  // namespace
 
 void LogicLv147::Start() {
@@ -30,7 +30,7 @@ void LogicLv147::endMove() {
   if (phone) phone->setActive(false);
   if (p1) p1->setActive(false);
   if (p2) p2->setActive(true);
-  outcome::succeed(*this, t.get(), kWinAfter);
+  outcome::succeed(*this, t.get(), kLv147WinAfter);
 }
 
 void LogicLv147::ToWin() { outcome::reportWin(); }

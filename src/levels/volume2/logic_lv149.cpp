@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
 
@@ -11,10 +12,6 @@ namespace outcome = framework::outcome;
 namespace {
 constexpr int kWrongFirst = 1, kRightFirst = 2;
 constexpr int kPresses173 = 3, kThrees173 = 2;
-
-void show(engine::GameObject* g) {
-  if (g) g->setActive(true);
-}
 }  // namespace
 
 void LogicLv149::win() { outcome::succeed(*this, t.get()); }

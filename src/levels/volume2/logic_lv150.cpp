@@ -2,16 +2,11 @@
 
 #include "framework/drag_move_base.h"
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
 
 namespace outcome = framework::outcome;
-
-namespace {
-void setShown(const engine::Ref<engine::GameObject>& obj, bool shown) {
-  if (obj) obj->setActive(shown);
-}
-}  // namespace
 
 void LogicLv150::Start() {
   joined_ = framework::DragMoveBase::EndDrogToDo.add([self = engine::Ref<LogicLv150>(this)] {
@@ -26,16 +21,16 @@ void LogicLv150::OnDisable() {
 
 // The drop changes the scene but solves nothing, and it sounds so.
 void LogicLv150::endMove() {
-  setShown(zl1, true);
+  show(zl1, true);
   outcome::playWrong();
   if (dm) dm->setEnabled(false);
 }
 
 void LogicLv150::btn() {
-  setShown(p1, false);
-  setShown(p2, true);
-  setShown(zl1, false);
-  setShown(zl2, true);
+  show(p1, false);
+  show(p2, true);
+  show(zl1, false);
+  show(zl2, true);
   outcome::succeed(*this, t.get());
 }
 

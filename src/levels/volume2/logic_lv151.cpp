@@ -4,17 +4,17 @@
 #include "engine/object.h"
 #include "engine/tween.h"
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
 
 namespace outcome = framework::outcome;
 
 namespace {
-constexpr float kSlide = -150, kSlideSeconds = 0.5f;
-constexpr float kWinAfter = 0.8f;
+constexpr float kSlide = -150, kLv151SlideSeconds = 0.5f;
+constexpr float kLv151WinAfter = 0.8f;
 
 // The spot and the probe are compared on the screen's plane.
-float flatDistance(engine::Vec3 a, engine::Vec3 b) { return engine::Vec2{a.x - b.x, a.y - b.y}.length(); }
 }  // namespace
 
 // The probe: the rubbing object, or the primary finger (where it last was while no finger is down).
@@ -52,13 +52,13 @@ void LogicLv151::btn() {
   b = true;
   if (s) {
     s->setActive(true);
-    engine::tween::moveLocalX(s.get(), s->localPosition().x + kSlide, kSlideSeconds);
+    engine::tween::moveLocalX(s.get(), s->localPosition().x + kSlide, kLv151SlideSeconds);
   }
   if (missZero) win();
 }
 
 void LogicLv151::win() {
-  outcome::succeed(*this, t.get(), kWinAfter);
+  outcome::succeed(*this, t.get(), kLv151WinAfter);
 }
 
 void LogicLv151::ToWin() { outcome::reportWin(); }

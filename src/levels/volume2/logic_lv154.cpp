@@ -4,6 +4,7 @@
 #include "engine/tween.h"
 #include "framework/control_sound.h"
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
 
@@ -11,11 +12,9 @@ namespace outcome = framework::outcome;
 
 namespace {
 constexpr float kReactSeconds = 0.5f;
-constexpr float kWalk = -850, kWalkSeconds = 1;
+constexpr float kWalk = -850, kLv154WalkSeconds = 1;
 constexpr int kWalkFrames = 10;
-constexpr float kFrameSeconds = 0.1f;
-
-float flatDistance(engine::Vec3 a, engine::Vec3 b) { return engine::Vec2{a.x - b.x, a.y - b.y}.length(); }
+constexpr float kLv154FrameSeconds = 0.1f;
 }  // namespace
 
 // Every drop that is not on the target glides back; one near the figure counts first.
@@ -44,10 +43,10 @@ void LogicLv154::calmDown() {
 engine::Task LogicLv154::walkOff() {
   if (!mn) co_return;
   engine::GameObject* figure = mn->gameObject();
-  engine::tween::moveLocalX(figure, figure->localPosition().x + kWalk, kWalkSeconds);
+  engine::tween::moveLocalX(figure, figure->localPosition().x + kWalk, kLv154WalkSeconds);
   for (int frame = 0; frame < kWalkFrames; ++frame) {
     if (mns.size() >= 2) mn->setSprite(mns[frame % 2]);
-    co_await engine::wait(kFrameSeconds);
+    co_await engine::wait(kLv154FrameSeconds);
   }
   if (mns.size() >= 3) {
     mn->setSprite(mns[2]);

@@ -2,6 +2,7 @@
 
 #include "engine/object.h"
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
 
@@ -11,10 +12,6 @@ namespace {
 constexpr int kFatalEntry = 0;
 constexpr float kShowPrizeAfter = 1, kWinAfter = 1.8f;
 constexpr engine::Vec3 kOutOfSight{9999, 9999, 9999};
-
-void show(const engine::Ref<engine::GameObject>& obj, bool shown = true) {
-  if (obj) obj->setActive(shown);
-}
 }  // namespace
 
 void LogicLv156Drag::Awake() {

@@ -3,6 +3,7 @@
 #include "engine/platform.h"
 #include "engine/tween.h"
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 #include "levels/volume2/logic_lv159.h"
 
 namespace levels {
@@ -19,10 +20,6 @@ namespace {
 constexpr float kPeekSeconds = 1;
 constexpr float kShuffleLeg = 0.5f;
 constexpr float kRevealSeconds = 1;
-
-void show(const engine::Ref<engine::GameObject>& obj, bool on) {
-  if (obj) obj->setActive(on);
-}
 }  // namespace
 
 void LogicLv159Card::Awake() {

@@ -2,17 +2,12 @@
 
 #include "framework/drag_move_base.h"
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
 
 namespace outcome = framework::outcome;
 using framework::DragMoveBase;
-
-namespace {
-void show(const engine::Ref<engine::GameObject>& obj, bool on) {
-  if (obj) obj->setActive(on);
-}
-}  // namespace
 
 void LogicLv160::Awake() { startListener_ = DragMoveBase::EndDrogToDo.add([this] { startGame(); }); }
 

@@ -5,6 +5,7 @@
 
 #include "engine/platform.h"
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
 
@@ -14,9 +15,6 @@ using engine::platform::randomRange;
 namespace {
 constexpr int kMaxDraws = 1000;  // a bound on the redraws; the ranges below always succeed long before it
 
-void show(const engine::Ref<engine::GameObject>& obj, bool on) {
-  if (obj) obj->setActive(on);
-}
 void write(const engine::Ref<engine::Text>& text, const std::string& s) {
   if (text) text->text = s;
 }

@@ -1,18 +1,16 @@
 #include "levels/volume2/logic_lv166.h"
 
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
 
 namespace outcome = framework::outcome;
 
 namespace {
-constexpr int kMaxSteps = 9999;
-constexpr float kFlightSeconds = 0.3f;
+constexpr int kLv166MaxSteps = 9999;
+constexpr float kLv166FlightSeconds = 0.3f;
 
-void show(const engine::Ref<engine::GameObject>& obj, bool on) {
-  if (obj) obj->setActive(on);
-}
 template <class T>
 T* at(const std::vector<engine::Ref<T>>& list, int i) {
   return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].get() : nullptr;
@@ -41,7 +39,7 @@ engine::Task LogicLv166::spotCycle() {
   show(b, true);
   index = 0;
   if (auto* spot = at(bs, 0)) spot->setSprite(b_red);
-  for (int step = 0; step < kMaxSteps; ++step) {
+  for (int step = 0; step < kLv166MaxSteps; ++step) {
     co_await engine::wait(kSpotSeconds);
     if (auto* spot = at(bs, index)) spot->setSprite(b_tm);
     index = (index + 1) % kSpots;
@@ -58,7 +56,7 @@ engine::Task LogicLv166::keeper() {
   isPr = true;
   co_await engine::wait(D);
   // Each sweep crosses the middle halfway through; that is when the keeper's half changes.
-  for (int sweep = 0; sweep < kMaxSteps; ++sweep) {
+  for (int sweep = 0; sweep < kLv166MaxSteps; ++sweep) {
     bool towardsRight = sweep % 2 == 1;
     keeperMove_ = engine::tween::moveLocalX(p.get(), towardsRight ? kKeeperX : -kKeeperX, 2 * D);
     co_await engine::wait(D);
@@ -78,7 +76,7 @@ void LogicLv166::ShootBtn() {
   shootBall->setWorldPosition(ballStart_);
   show(shootBall, true);
   engine::Vec3 spot = at(bs, index) ? at(bs, index)->gameObject()->worldPosition() : ballStart_;
-  flight_ = engine::tween::moveWorld(shootBall.get(), spot, kFlightSeconds).onComplete([this] { landed(); });
+  flight_ = engine::tween::moveWorld(shootBall.get(), spot, kLv166FlightSeconds).onComplete([this] { landed(); });
 }
 
 bool LogicLv166::saved() const {
@@ -132,7 +130,7 @@ engine::Task LogicLv166::wobble(engine::GameObject* ball) {
   const engine::Vec3 v = ball->localPosition();
   const engine::Vec3 leftOf{v.x - kWobble, v.y, v.z}, rightOf{v.x + kWobble, v.y, v.z};
   engine::tween::moveLocal(ball, leftOf, 0.02f);
-  for (int step = 0; step < kMaxSteps; ++step) {
+  for (int step = 0; step < kLv166MaxSteps; ++step) {
     co_await engine::wait(0.04f);
     engine::tween::moveLocal(ball, step % 2 == 0 ? rightOf : leftOf, 0.04f);
   }

@@ -2,16 +2,11 @@
 
 #include "engine/tween.h"
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
 
 namespace outcome = framework::outcome;
-
-namespace {
-void show(const engine::Ref<engine::GameObject>& obj, bool on) {
-  if (obj) obj->setActive(on);
-}
-}  // namespace
 
 void LogicLv170Drag::btn() {
   if (end) return;

@@ -6,14 +6,14 @@
 namespace levels {
 
 namespace {
-constexpr float kWinDelay = 1.5f;  // lets the finished picture be seen
+constexpr float kLv181DragWinDelay = 1.5f;  // lets the finished picture be seen
 }  // namespace
 
 void LogicLv181Drag::arrive() {
   lowerShield();
   showLandedSlot();
   markMovedToEnd();
-  if (isMoveToEndWin) framework::outcome::succeed(*this, isNeedTru ? tru.get() : nullptr, kWinDelay);
+  if (isMoveToEndWin) framework::outcome::succeed(*this, isNeedTru ? tru.get() : nullptr, kLv181DragWinDelay);
   gameObject()->setActive(false);
 }
 

@@ -10,7 +10,7 @@ namespace levels {
 namespace {
 constexpr float kOffTheButton = 0.5f;  // world units from the hint button at which it works again
 constexpr float kPlayAreaY = 400;      // level units above and below the middle that count as in the room
-constexpr float kFadeSeconds = 1;
+constexpr float kLv183FadeSeconds = 1;
 }  // namespace
 
 void LogicLv183::Start() {
@@ -61,7 +61,7 @@ void LogicLv183::lightsOn() {
   end = true;
   if (!Black) return;
   engine::Ref<engine::Image> black = Black;
-  engine::tween::fadeTo(Black->gameObject(), 0, kFadeSeconds).onComplete([black] {
+  engine::tween::fadeTo(Black->gameObject(), 0, kLv183FadeSeconds).onComplete([black] {
     if (black) black->raycastTarget = false;
   });
 }

@@ -4,6 +4,7 @@
 #include "engine/tween.h"
 #include "framework/control_sound.h"
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
 
@@ -11,14 +12,10 @@ namespace outcome = framework::outcome;
 
 namespace {
 constexpr float kUsedBelowY = 300;  // both drags start above this line and their targets lie below it
-constexpr float kFlyAway = 1000, kFlySeconds = 0.7f;
+constexpr float kFlyAway = 1000, kLv186FlySeconds = 0.7f;
 constexpr float kStrikeSeconds = 0.7f, kRecoverSeconds = 0.25f;
 constexpr float kResultSeconds = 1.3f;
-constexpr const char* kGrowSound = "grow";
-
-void setShown(const engine::Ref<engine::GameObject>& obj, bool shown) {
-  if (obj) obj->setActive(shown);
-}
+constexpr const char* kLv186GrowSound = "grow";
 }  // namespace
 
 void LogicLv186::onDrop() {
@@ -28,20 +25,20 @@ void LogicLv186::onDrop() {
   framework::DragMoveBase* other = firstUsed ? dm2.get() : dm1.get();
   used->gameObject()->setActive(false);
   other->setEnabled(false);
-  setShown(big1, true);
-  setShown(big2, true);
+  show(big1, true);
+  show(big2, true);
   moved = true;
-  if (framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect(kGrowSound);
+  if (framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect(kLv186GrowSound);
 }
 
 void LogicLv186::btn() {
   if (fought_) return;
   fought_ = true;
   outcome::showShield();
-  setShown(b1, false);
-  setShown(b2, true);
+  show(b1, false);
+  show(b2, true);
   if (moved) {
-    if (r1) engine::tween::moveLocalX(r1.get(), r1->localPosition().x - kFlyAway, kFlySeconds);
+    if (r1) engine::tween::moveLocalX(r1.get(), r1->localPosition().x - kFlyAway, kLv186FlySeconds);
     outcome::succeed(*this, t.get(), kResultSeconds);
     return;
   }
@@ -50,15 +47,15 @@ void LogicLv186::btn() {
 
 // The strike bounces off the rival, and the rival hits back.
 void LogicLv186::strikeMissed() {
-  setShown(b2, false);
-  setShown(b1, true);
+  show(b2, false);
+  show(b1, true);
   Invoke(&LogicLv186::knockedOut, kRecoverSeconds);
 }
 
 void LogicLv186::knockedOut() {
-  setShown(r1, false);
-  setShown(r2, true);
-  if (b1 && r1) engine::tween::moveLocalX(b1.get(), r1->localPosition().x + kFlyAway, kFlySeconds);
+  show(r1, false);
+  show(r2, true);
+  if (b1 && r1) engine::tween::moveLocalX(b1.get(), r1->localPosition().x + kFlyAway, kLv186FlySeconds);
   outcome::failAndRestart(*this, f.get(), kResultSeconds);
 }
 

@@ -12,7 +12,7 @@ namespace outcome = framework::outcome;
 
 namespace {
 constexpr float kApart = 260;  // local units
-constexpr float kStepAside = 50, kStepSeconds = 0.5f, kFlySeconds = 1.0f;
+constexpr float kStepAside = 50, kStepSeconds = 0.5f, kLv187FlySeconds = 1.0f;
 constexpr const char* kSnapSound = "click";
 
 void letGo(const engine::Ref<engine::GameObject>& obj) {
@@ -25,7 +25,7 @@ void stepAndFly(engine::GameObject* obj, float step, engine::GameObject* target,
   engine::Ref<engine::GameObject> which(obj), where(target);
   engine::tween::moveLocalX(obj, obj->localPosition().x + step, kStepSeconds).onComplete([which, where, then] {
     if (!which || !where) return;
-    auto glide = engine::tween::moveWorld(which.get(), where->worldPosition(), kFlySeconds);
+    auto glide = engine::tween::moveWorld(which.get(), where->worldPosition(), kLv187FlySeconds);
     if (then) glide.onComplete(then);
   });
 }

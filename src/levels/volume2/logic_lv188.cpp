@@ -3,6 +3,7 @@
 #include "engine/object.h"
 #include "engine/tween.h"
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
 
@@ -11,10 +12,6 @@ namespace outcome = framework::outcome;
 namespace {
 constexpr float kDeliverSeconds = 1.7f, kRefuseSeconds = 2.0f;
 constexpr float kFarAwayScale = 0.3f;  // how small the letter and its carrier look when they arrive
-
-void setShown(const engine::Ref<engine::GameObject>& obj, bool shown) {
-  if (obj) obj->setActive(shown);
-}
 }  // namespace
 
 void LogicLv188::onDrop() {
@@ -26,9 +23,9 @@ void LogicLv188::onDrop() {
 void LogicLv188::btn() {
   if (sent_ || !tz2) return;
   sent_ = true;
-  setShown(hlb, true);
-  setShown(tz1, false);
-  setShown(tz2, true);
+  show(hlb, true);
+  show(tz1, false);
+  show(tz2, true);
   outcome::showShield();
   engine::Ref<LogicLv188> me(this);
   if (moved && tz2endp) {
@@ -51,10 +48,10 @@ void LogicLv188::btn() {
 }
 
 void LogicLv188::delivered() {
-  setShown(tz2, false);
-  setShown(hlb, false);
-  setShown(jz1, false);
-  setShown(jzendp, true);
+  show(tz2, false);
+  show(hlb, false);
+  show(jz1, false);
+  show(jzendp, true);
   outcome::succeed(*this, t.get());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/tween.h"
 #include "framework/control_sound.h"
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
 
@@ -14,20 +15,16 @@ namespace outcome = framework::outcome;
 namespace {
 constexpr int kStates = 4;
 constexpr int kLowerGoal = 3, kUpperGoal = 1;
-constexpr float kFadeSeconds = 1;
+constexpr float kLv192FadeSeconds = 1;
 constexpr const char* kTurnSound = "click";
 
-void setShown(const engine::Ref<engine::GameObject>& obj, bool shown) {
-  if (obj) obj->setActive(shown);
-}
-
 void showAll(const std::vector<engine::Ref<engine::GameObject>>& objs, bool shown) {
-  for (auto& o : objs) setShown(o, shown);
+  for (auto& o : objs) show(o, shown);
 }
 
 // Shows state `now` of a selector and only that one.
 void showState(const std::vector<engine::Ref<engine::GameObject>>& states, int now) {
-  for (size_t i = 0; i < states.size(); ++i) setShown(states[i], static_cast<int>(i) == now);
+  for (size_t i = 0; i < states.size(); ++i) show(states[i], static_cast<int>(i) == now);
 }
 
 void click() {
@@ -38,7 +35,7 @@ void click() {
 void LogicLv192::Start() {
   showState(xias, xia);
   showState(shangs, shang);
-  setShown(lg, l);
+  show(lg, l);
 }
 
 void LogicLv192::btnXia() {
@@ -58,7 +55,7 @@ void LogicLv192::btnShang() {
 void LogicLv192::btnL() {
   if (end) return;
   l = !l;
-  setShown(lg, l);
+  show(lg, l);
   click();
 }
 
@@ -80,7 +77,7 @@ void LogicLv192::finish() {
   if (!b) return won();
   b->gameObject()->setActive(true);
   engine::Ref<LogicLv192> me(this);
-  engine::tween::fadeTo(b->gameObject(), 1, kFadeSeconds).onComplete([me] {
+  engine::tween::fadeTo(b->gameObject(), 1, kLv192FadeSeconds).onComplete([me] {
     if (me) me->won();
   });
 }

@@ -4,6 +4,7 @@
 
 #include "engine/object.h"
 #include "framework/control_sound.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
 
@@ -16,10 +17,6 @@ float closestApproach(engine::Vec3 a, engine::Vec3 b, engine::Vec3 m) {
   float len2 = ab.x * ab.x + ab.y * ab.y;
   float t = len2 > 0 ? std::clamp((am.x * ab.x + am.y * ab.y) / len2, 0.0f, 1.0f) : 0.0f;
   return engine::Vec2{am.x - ab.x * t, am.y - ab.y * t}.length();
-}
-
-void show(const engine::Ref<engine::GameObject>& obj, bool on) {
-  if (obj) obj->setActive(on);
 }
 }  // namespace
 

@@ -4,19 +4,14 @@
 #include "framework/control_sound.h"
 #include "framework/drag_move_base.h"
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
 
 namespace outcome = framework::outcome;
 
 namespace {
-constexpr float kNear = 1.5f;  // world units
-
-float flatDistance(engine::Vec3 a, engine::Vec3 b) { return engine::Vec2{a.x - b.x, a.y - b.y}.length(); }
-
-void show(const engine::Ref<engine::GameObject>& obj, bool on) {
-  if (obj) obj->setActive(on);
-}
+constexpr float kLv196Near = 1.5f;  // world units
 }  // namespace
 
 void LogicLv196::Start() {
@@ -32,7 +27,7 @@ void LogicLv196::OnDisable() {
 
 void LogicLv196::Update(float) {
   if (end || !hb || !m) return;
-  setOpen(flatDistance(hb->worldPosition(), m->worldPosition()) < kNear);
+  setOpen(flatDistance(hb->worldPosition(), m->worldPosition()) < kLv196Near);
 }
 
 void LogicLv196::setOpen(bool near) {

@@ -17,7 +17,7 @@ namespace {
 constexpr float kTravelNeeded = 0.5f;  // world units of upward sweep
 constexpr float kUpZ = 90;
 constexpr float kLeanShare = 1.0f / 3;  // how far bg follows the finger before it gives way
-constexpr float kTurnSeconds = 0.5f, kGlideSeconds = 0.6f;
+constexpr float kLv200TurnSeconds = 0.5f, kGlideSeconds = 0.6f;
 constexpr const char* kLiftSound = "creak";
 }  // namespace
 
@@ -77,7 +77,7 @@ void LogicLv200::lift() {
     glide();
     return;
   }
-  engine::tween::rotateLocal(bg.get(), {bg->localEuler.x, bg->localEuler.y, kUpZ}, kTurnSeconds).onComplete(glide);
+  engine::tween::rotateLocal(bg.get(), {bg->localEuler.x, bg->localEuler.y, kUpZ}, kLv200TurnSeconds).onComplete(glide);
 }
 
 void LogicLv200::ToWin() { outcome::reportWin(); }

@@ -5,6 +5,7 @@
 #include "engine/object.h"
 #include "framework/control_sound.h"
 #include "framework/outcome.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
 
@@ -15,10 +16,6 @@ constexpr float kDropTo = -1000, kDropSeconds = 1.2f;
 constexpr float kWindowLow = -500, kWindowHigh = -90;
 constexpr float kPressedSeconds = 0.2f;
 constexpr const char* kShutterSound = "click";
-
-void show(const engine::Ref<engine::GameObject>& obj, bool on) {
-  if (obj) obj->setActive(on);
-}
 }  // namespace
 
 void LogicLv201::Start() { StartCoroutine(countdown()); }

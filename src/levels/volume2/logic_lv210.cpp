@@ -1,14 +1,9 @@
 #include "levels/volume2/logic_lv210.h"
 
 #include "engine/object.h"
+#include "levels/scene_helpers.h"
 
 namespace levels {
-
-namespace {
-void show(const engine::Ref<engine::GameObject>& obj, bool on) {
-  if (obj) obj->setActive(on);
-}
-}  // namespace
 
 void LogicLv210::btn1() {
   if (b2) show(b3, true);

@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void writeText(const fs::path& path, const std::string& text) {
+void writeContentFile(const fs::path& path, const std::string& text) {
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << text;
 }
@@ -32,9 +32,9 @@ TEST(HostileContentCheck, RunawayTextsAndBrokenSettingsFailTheCheck) {
   const fs::path content = fs::temp_directory_path() / ("noggle-check-" + std::to_string(seed()));
   std::string runaway;
   for (int i = 0; i < 1250; ++i) runaway += "Tap it! ";
-  writeText(content / "LevelData" / "1.txt", runaway + "*hint*pass");
-  writeText(content / "settings" / "ads.json", R"({"video": "yes", "title": 3})");
-  writeText(content / "settings" / "analytics.json", R"({"attributionTokens": {}})");
+  writeContentFile(content / "LevelData" / "1.txt", runaway + "*hint*pass");
+  writeContentFile(content / "settings" / "ads.json", R"({"video": "yes", "title": 3})");
+  writeContentFile(content / "settings" / "analytics.json", R"({"attributionTokens": {}})");
 
   int code = 0;
   const std::string out = checkOutput(content, code);
