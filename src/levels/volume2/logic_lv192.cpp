@@ -63,7 +63,7 @@ void LogicLv192::Update(float) {
   if (end) return;
   showAll(xiaLs, l);
   showAll(shangLs, l && xia == kLowerGoal);
-  setShown(wail, playsLoud());
+  show(wail, playsLoud());
   if (l && xia == kLowerGoal && shang == kUpperGoal) finish();
 }
 
