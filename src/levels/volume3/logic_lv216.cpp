@@ -1,6 +1,7 @@
 #include "levels/volume3/logic_lv216.h"
 
 #include "engine/object.h"
+#include "framework/control_sound.h"
 #include "framework/outcome.h"
 
 namespace levels {
@@ -15,6 +16,7 @@ void LogicLv216::hook() {
   hooked_ = true;
   sml->setParent(endpGZ.get(), true);
   engine::tween::moveLocal(sml.get(), {0, 0, 0}, 0.3f);
+  if (framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect("click");  // the bite
 }
 
 void LogicLv216::decide(bool won) {
