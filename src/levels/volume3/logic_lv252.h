@@ -1,0 +1,20 @@
+#pragma once
+// Level 252: the third tap shows `g`; a framework tap logic on `g` ends the level.
+#include "engine/reflect.h"
+
+namespace levels {
+
+class LogicLv252 : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> g;  // shown on the third tap
+
+  void btn();
+  static void describe(engine::ClassBuilder<LogicLv252>& c);
+
+  static constexpr int kTapsToShow = 3;
+
+ private:
+  int i = 0;  // taps so far
+};
+
+}  // namespace levels
