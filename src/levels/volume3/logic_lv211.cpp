@@ -2,6 +2,7 @@
 
 #include "engine/object.h"
 #include "framework/control_sound.h"
+#include "framework/outcome.h"
 
 namespace levels {
 
@@ -19,14 +20,24 @@ void LogicLv211::Update(float) {
     if (i < b2.size() && b2[i]) b2[i]->setActive(true);
     if (framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect("click");
   }
-  if (!anyPresent && t && !t->activeSelf()) t->setActive(true);
+  if (!anyPresent && t && !ended_) showEnd();
 }
+
+void LogicLv211::showEnd() {
+  ended_ = true;
+  t->setActive(true);
+  if (tru) framework::outcome::succeed(*this, tru.get(), kWinDelay);
+}
+
+void LogicLv211::ToWin() { framework::outcome::reportWin(); }
 
 void LogicLv211::describe(engine::ClassBuilder<LogicLv211>& c) {
   c.field("b1", &LogicLv211::b1).required()
       .field("b2", &LogicLv211::b2).required()
       .field("t", &LogicLv211::t).required()
       .field("z", &LogicLv211::z).required()
+      .field("tru", &LogicLv211::tru)
+      .method("ToWin", &LogicLv211::ToWin)
       .check([](const LogicLv211& l, engine::SelfCheck& out) {
         if (l.b1.size() != l.b2.size()) out.report("b2", "must list one replacement for each item of b1");
       });
