@@ -11,7 +11,7 @@ void LogicLv213::Start() {
   StartCoroutine(countdown());
   if (!car || !carendp) return;
   engine::Ref<LogicLv213> me(this);
-  tw = engine::tween::moveWorld(car.get(), carendp->worldPosition(), kDriveSeconds).onComplete([me] {
+  tw = engine::tween::moveWorld(car.get(), carendp->worldPosition(), kDriveSeconds).ease(engine::Ease::Linear).onComplete([me] {
     if (me) me->arrived();
   });
 }
@@ -40,10 +40,18 @@ void LogicLv213::arrived() {
   framework::outcome::succeed(*this, t.get());
 }
 
+void LogicLv213::showStep(int tapped) {
+  for (size_t k = 0; k < steps.size(); ++k)
+    if (steps[k]) steps[k]->setActive(static_cast<int>(k) == tapped - 1);
+}
+
 void LogicLv213::btn() {
   if (end_) return;
   framework::outcome::replayMark(beep.get());
-  if (++index != kTapsToStop) return;
+  ++index;
+  if (index > kTapsToStop) return;
+  showStep(index < kTapsToStop ? index : 0);
+  if (index != kTapsToStop) return;
   if (g1) g1->setActive(false);
   if (g2) g2->setActive(true);
   StopAllCoroutines();
@@ -61,6 +69,7 @@ void LogicLv213::describe(engine::ClassBuilder<LogicLv213>& c) {
       .field("t", &LogicLv213::t).required()
       .field("f", &LogicLv213::f).required()
       .field("beep", &LogicLv213::beep)
+      .field("steps", &LogicLv213::steps)
       .method("btn", &LogicLv213::btn)
       .method("ToWin", &LogicLv213::ToWin)
       .method("ToLose", &LogicLv213::ToLose);
