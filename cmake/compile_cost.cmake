@@ -1,6 +1,6 @@
 # Build cost. Most of the game's sources are small, and each spends far longer reading the engine's and the
 # standard library's headers than compiling its own code, so small sources are merged into larger
-# translation units ("unity" builds) and the heaviest system headers are precompiled once per target.
+# translation units ("unity" builds), and the game's heaviest system headers are precompiled once.
 # -DNOGGLE_UNITY=OFF builds every source on its own (slower, but shows a source that misses an include).
 option(NOGGLE_UNITY "Merge small sources into larger translation units" ON)
 set(NOGGLE_UNITY_BATCH 8 CACHE STRING "Sources merged into one translation unit")
@@ -30,13 +30,10 @@ function(noggle_unity_groups target)
     endif()
     set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
   endforeach()
-  noggle_precompiled_headers(${target} <nlohmann/json.hpp>)
-endfunction()
-
-# The standard library's common headers and the target's own heavy ones (JSON, GoogleTest), read once.
-function(noggle_precompiled_headers target)
-  if(NOT NOGGLE_UNITY)
-    return()
+  # The game's groups are many and all read the JSON and standard headers: read them once. (The test
+  # programs are one or two batches each, where a precompiled header costs more than it saves.)
+  if(NOGGLE_UNITY)
+    target_precompile_headers(${target} PRIVATE <algorithm> <functional> <map> <memory> <string> <vector>
+      <nlohmann/json.hpp>)
   endif()
-  target_precompile_headers(${target} PRIVATE <algorithm> <functional> <map> <memory> <string> <vector> ${ARGN})
 endfunction()
