@@ -22,7 +22,8 @@ void LogicLv216::hook() {
 void LogicLv216::decide(bool won) {
   decided_ = true;
   if (won) {
-    framework::outcome::succeed(*this, t.get());
+    if (catchTo) engine::tween::moveWorld(sml.get(), catchTo->worldPosition(), 0.7f);
+    framework::outcome::succeed(*this, t.get(), kWinDelay);
     return;
   }
   framework::outcome::failAndRestart(*this, f.get());
@@ -74,6 +75,7 @@ void LogicLv216::describe(engine::ClassBuilder<LogicLv216>& c) {
       .field("gz", &LogicLv216::gz).required()
       .field("t", &LogicLv216::t).required()
       .field("f", &LogicLv216::f).required()
+      .field("catchTo", &LogicLv216::catchTo)
       .method("ToWin", &LogicLv216::ToWin)
       .method("ToLose", &LogicLv216::ToLose)
       .check([](const LogicLv216& l, engine::SelfCheck& out) {

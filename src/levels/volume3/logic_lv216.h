@@ -16,6 +16,7 @@ class LogicLv216 : public engine::Component {
   engine::Ref<engine::GameObject> endpGZ;      // the point of the hook
   engine::Ref<engine::GameObject> gz;          // the hook the player moves
   engine::Ref<engine::GameObject> t, f;        // success and failure marks
+  engine::Ref<engine::GameObject> catchTo;     // where a caught fish is put when the level is won (optional)
 
   void Start() override;
   void Update(float dt) override;
@@ -29,6 +30,7 @@ class LogicLv216 : public engine::Component {
   static constexpr float kSafeHookY = 120;
   static constexpr float kPassedX = -177;       // the big fish has gone by
   static constexpr float kBigAbove = 40;        // the big fish swims this much above the small one, never above 40
+  static constexpr float kWinDelay = 1.4f;      // time to see the catch land before the win view
 
  private:
   void hook();
