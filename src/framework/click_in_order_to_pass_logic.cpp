@@ -27,6 +27,9 @@ void ClickInOrderToPassLogic::tappedTooEarly() {
     if (n) n->setActive(false);
   outcome::vibrateIfAllowed();
   if (wrongSound) outcome::playWrong();
+  if (!isNeedRestart) return;
+  outcome::showShield();
+  Invoke(&ClickInOrderToPassLogic::ToLose, 1.0f);
 }
 
 void ClickInOrderToPassLogic::Click(int i) {
@@ -60,6 +63,7 @@ void ClickInOrderToPassLogic::Click(int i) {
 }
 
 void ClickInOrderToPassLogic::ToWin() { outcome::reportWin(); }
+void ClickInOrderToPassLogic::ToLose() { outcome::reloadLevel(); }
 
 void ClickInOrderToPassLogic::describe(engine::ClassBuilder<ClickInOrderToPassLogic>& c) {
   c.field("nums", &ClickInOrderToPassLogic::nums).required()
@@ -71,10 +75,12 @@ void ClickInOrderToPassLogic::describe(engine::ClassBuilder<ClickInOrderToPassLo
       .field("isLv92", &ClickInOrderToPassLogic::isLv92)
       .field("isLv281", &ClickInOrderToPassLogic::isLv281)
       .field("wrongSound", &ClickInOrderToPassLogic::wrongSound)
+      .field("isNeedRestart", &ClickInOrderToPassLogic::isNeedRestart)
       .field("old281", &ClickInOrderToPassLogic::old281).requiredWhen(&ClickInOrderToPassLogic::isLv281)
       .field("new281", &ClickInOrderToPassLogic::new281).requiredWhen(&ClickInOrderToPassLogic::isLv281)
       .method("Click", &ClickInOrderToPassLogic::Click)
       .method("ToWin", &ClickInOrderToPassLogic::ToWin)
+      .method("ToLose", &ClickInOrderToPassLogic::ToLose)
       .check([](const ClickInOrderToPassLogic& l, engine::SelfCheck& out) {
         // Any order of the level 74 kind never fails; every other order shows its failure mark.
         if (!l.isLv74) out.needs("_false", l._false, "taps can come in the wrong order");

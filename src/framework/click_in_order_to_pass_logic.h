@@ -20,9 +20,11 @@ class ClickInOrderToPassLogic : public engine::Component {
   bool isLv281 = false;
   engine::Ref<engine::GameObject> old281, new281;
   bool wrongSound = false;  // a tap too early also plays the wrong sound (by default it only vibrates)
+  bool isNeedRestart = false;  // a tap too early also starts the level over, so the order cannot be found by trying
 
   void Click(int i);
   void ToWin();
+  void ToLose();
   static void describe(engine::ClassBuilder<ClickInOrderToPassLogic>& c);
 
  private:

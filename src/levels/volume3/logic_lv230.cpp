@@ -22,11 +22,13 @@ void LogicLv230::OnDisable() {
 void LogicLv230::d() {
   isDone = true;
   if (dm) dm->isNeedMaxMin = false;
+  if (held && !decided_) held->setActive(true);
 }
 
 void LogicLv230::u() {
   isDone = false;
   if (dm) dm->isNeedMaxMin = true;
+  if (held) held->setActive(false);
 }
 
 void LogicLv230::Update(float) {
@@ -59,6 +61,7 @@ void LogicLv230::describe(engine::ClassBuilder<LogicLv230>& c) {
       .field("cbad", &LogicLv230::cbad).required()
       .field("t", &LogicLv230::t)
       .field("f", &LogicLv230::f)
+      .field("held", &LogicLv230::held)
       .method("d", &LogicLv230::d)
       .method("u", &LogicLv230::u)
       .method("ToWin", &LogicLv230::ToWin)

@@ -14,6 +14,7 @@ class LogicLv230 : public engine::Component {
   engine::Ref<engine::GameObject> c;        // where the dragged piece is read from
   engine::Ref<engine::GameObject> cbad;     // the piece to get past
   engine::Ref<engine::GameObject> t, f;     // success and failure marks
+  engine::Ref<engine::GameObject> held;     // optional: shown while the hold is on, so the player sees it took
 
   static constexpr float kDashX = -1000;     // local x cbad dashes off to
   static constexpr float kDashSeconds = 2;
