@@ -16,7 +16,13 @@ void LogicLv217::onDrop() {
   if (i > kLandingsBeforeFinal) return;
   showLook();
   if (framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect("click");
-  if (dm && popUp) engine::tween::moveWorld(dm->gameObject(), popUp->worldPosition(), 0.25f);
+  if (dm && popUp) {
+    // Where it popped up becomes its home: a drop that misses brings it back there, not to where it started.
+    engine::Ref<framework::DragMoveBase> piece = dm;
+    engine::tween::moveWorld(dm->gameObject(), popUp->worldPosition(), 0.25f).onComplete([piece] {
+      if (piece) piece->oriP = piece->gameObject()->localPosition();
+    });
+  }
   if (i < kLandingsBeforeFinal || !dm) return;
   dm->isNeedMoveToEnd = true;
   dm->endP = endp;

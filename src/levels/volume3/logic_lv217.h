@@ -1,7 +1,8 @@
 #pragma once
 // Level 217: a piece must land on its first target twice before it may go to its final one. The second
 // landing makes `endp` the piece's target and lets it glide there; the win comes from the piece itself
-// (its isMoveToEndWin). Each landing can show a new look of the piece and send it to where it pops up.
+// (its isMoveToEndWin). Each landing can show a new look of the piece and send it to where it pops up, which
+// is then where a missed drop brings it back.
 #include <vector>
 
 #include "engine/reflect.h"
