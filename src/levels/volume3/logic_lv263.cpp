@@ -2,6 +2,7 @@
 
 #include "engine/object.h"
 #include "engine/tween.h"
+#include "engine/ui.h"
 #include "framework/outcome.h"
 
 namespace levels {
@@ -19,6 +20,9 @@ void LogicLv263::btn() {
   if (!wood) return;
   if (woodLp) wood->gameObject()->setLocalPosition(woodLp->localPosition());
   wood->gameObject()->setActive(true);
+  // The load finds its way onto the log only once there is a log: before that a drop where the log will lie
+  // would land on nothing the player can see.
+  if (lb && !lb->endP) lb->endP = engine::Ref<engine::GameObject>(wood->gameObject());
 }
 
 void LogicLv263::onDrop() {
@@ -27,6 +31,9 @@ void LogicLv263::onDrop() {
     if (lb) lb->setEnabled(false);
     if (wood) wood->endP = woodEndp;
     if (lb && wood) lb->gameObject()->setParent(wood->gameObject(), true);
+    // From now on a press on the load picks up the log it is tied to.
+    if (lb)
+      if (auto* img = lb->gameObject()->getComponent<engine::Image>()) img->raycastTarget = false;
     return;
   }
   if (!sailing_) sail();
