@@ -32,7 +32,7 @@ void LogicLv121::shaken() {
   end = true;
   if (b) {
     show(g2.get(), true);
-    framework::outcome::succeed(*this, t.get());
+    framework::outcome::succeed(*this, t.get(), winDelay);
     return;
   }
   show(g3.get(), true);
@@ -50,6 +50,7 @@ void LogicLv121::describe(engine::ClassBuilder<LogicLv121>& c) {
       .field("f", &LogicLv121::f)
       .field("isLv184", &LogicLv121::isLv184)
       .field("isLv208", &LogicLv121::isLv208)
+      .field("winDelay", &LogicLv121::winDelay)
       .method("d", &LogicLv121::d)
       .method("u", &LogicLv121::u)
       .method("ToWin", &LogicLv121::ToWin)

@@ -14,6 +14,7 @@ class LogicLv121 : public engine::Component {
   engine::Ref<engine::GameObject> g3;  // after a shake without the button held
   engine::Ref<engine::GameObject> t, f;
   bool isLv184 = false, isLv208 = false;
+  float winDelay = 0.8f;  // seconds from the winning shake to the win view, time to see what the shake did
 
   // Change of the device's acceleration between two frames, in units of gravity, that is a shake.
   static constexpr float kShake = 0.8f;
