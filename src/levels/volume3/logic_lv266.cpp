@@ -52,7 +52,7 @@ void LogicLv266::onDrop() {
   } else {
     return;
   }
-  if (framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect("click");
+  if (framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect("grow");
 }
 
 void LogicLv266::ToWin() { outcome::reportWin(); }
