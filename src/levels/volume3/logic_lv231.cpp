@@ -11,6 +11,7 @@ namespace outcome = framework::outcome;
 void LogicLv231::onDrop() {
   if (gliding_ || !n || !endp) return;
   gliding_ = true;
+  outcome::showShield();  // the level is as good as won: a tap on the way in must not count as a wrong move
   engine::Ref<LogicLv231> me(this);
   engine::tween::moveWorld(n.get(), endp->worldPosition(), kGlideSeconds).onComplete([me] {
     if (me) me->arrived();
