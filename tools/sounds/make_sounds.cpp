@@ -283,6 +283,16 @@ Track makeJingle() {
   return track;
 }
 
+// A chick's "cheep-cheep": two quick whistles, each sliding up.
+Track makeChirp() {
+  Track track(0.3, false);
+  const Voice whistle = {{{1.0, 1.0, 1.0}, {2.0, 0.15, 0.6}}, 0.004, 0.08, 0.015};
+  for (double at : {0.0, 0.14}) addNote(track, whistle, at, 0.09, noteHz(90), 0.8, 1.35);  // F#6 sliding up
+  normalise(track, -9.0);
+  fadeEnds(track, 0.002, 0.03);
+  return track;
+}
+
 // A car horn's short "beep": two reedy tones a third apart, held flat and cut off cleanly.
 Track makeHonk() {
   Track track(0.3, false);
@@ -368,7 +378,7 @@ int main(int argc, char** argv) {
                 {"click.wav", makeClick()}, {"grow.wav", makeGrow()},
                 {"creak.wav", makeCreak()}, {"rustle.wav", makeRustle()}, {"flip.wav", makeFlip()},
                 {"bark.wav", makeBark()}, {"jingle.wav", makeJingle()},
-                {"honk.wav", makeHonk()}, {"stomp.wav", makeStomp()},
+                {"honk.wav", makeHonk()}, {"stomp.wav", makeStomp()}, {"chirp.wav", makeChirp()},
                 {"bell1.wav", makeHandBell(60)}, {"bell2.wav", makeHandBell(64)},  // C4 E4
                 {"bell3.wav", makeHandBell(67)}, {"bell4.wav", makeHandBell(72)}};  // G4 C5
   for (const auto& sound : sounds) {
