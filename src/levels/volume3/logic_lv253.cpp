@@ -33,9 +33,16 @@ void LogicLv253::btn() {
   Invoke(&LogicLv253::endFlash, kFlashSeconds);
 }
 
+void LogicLv253::showLook() {
+  for (size_t k = 0; k < looks.size(); ++k)
+    if (looks[k]) looks[k]->setActive(static_cast<int>(k) == i2);
+}
+
 void LogicLv253::endFlash() {
   showCz(true);
-  if (++i2 < kPressesToReveal) {
+  ++i2;
+  showLook();
+  if (i2 < kPressesToReveal) {
     isAct = false;
     return;
   }
@@ -54,6 +61,7 @@ void LogicLv253::describe(engine::ClassBuilder<LogicLv253>& c) {
       .field("cz", &LogicLv253::cz).required()
       .field("cz2", &LogicLv253::cz2).required()
       .field("t", &LogicLv253::t)
+      .field("looks", &LogicLv253::looks)
       .method("btn", &LogicLv253::btn)
       .method("ToWin", &LogicLv253::ToWin);
 }

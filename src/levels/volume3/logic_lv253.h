@@ -2,6 +2,8 @@
 // Level 253: a button that flashes: each press hides the picture `cz` and shows `cz2` for 0.3 s. The third
 // finished press leaves the button dead, shows `zs` and takes the piece `dm1` away. The first landing of any drag
 // piece fixes `dm1` and `dm2` where they are; the second hides `zs` and `t1`, shows `t2` and wins.
+#include <vector>
+
 #include "engine/reflect.h"
 #include "engine/ui.h"
 #include "framework/drag_move_base.h"
@@ -16,6 +18,8 @@ class LogicLv253 : public framework::DragMoveBaseDropListener {
   engine::Ref<engine::Image> cz;           // hidden while the button flashes
   engine::Ref<engine::GameObject> cz2;     // shown while it flashes
   engine::Ref<engine::GameObject> t;       // success mark (may be left empty)
+  // Optional: looks[k] is shown, the others hidden, once k presses have finished (looks[0] before any press).
+  std::vector<engine::Ref<engine::GameObject>> looks;
 
   void btn();
   void ToWin();
@@ -30,6 +34,7 @@ class LogicLv253 : public framework::DragMoveBaseDropListener {
  private:
   void endFlash();
   void showCz(bool shown);
+  void showLook();
 
   int i = 0;           // landings
   int i2 = 0;          // finished presses
