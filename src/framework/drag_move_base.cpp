@@ -44,6 +44,7 @@ void DragLogic::OnDrag(const engine::PointerEvent& e) {
 }
 
 void DragLogic::OnBeginDrag(const engine::PointerEvent& e) {
+  if (auto* t = trigger()) t->OnBeginDrag(e);
   if (pressed_) return;
   heldByDrag_ = true;
   engine::PointerEvent atPress = e;
