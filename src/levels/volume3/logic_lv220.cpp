@@ -1,5 +1,8 @@
 #include "levels/volume3/logic_lv220.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/object.h"
 #include "engine/tween.h"
 #include "framework/control_sound.h"
@@ -8,7 +11,10 @@
 namespace levels {
 
 namespace {
-constexpr float lv220HopSeconds = 0.3f;
+// The ball rolls at one steady speed, so a typical hop between two junctions (240 units) takes 0.3 s and a long
+// run reads as a longer roll instead of a jump.
+constexpr float lv220RollSpeed = 800.0f;
+constexpr float lv220ShortestHop = 0.15f;
 
 void lv220Show(const engine::Ref<engine::GameObject>& obj, bool on) {
   if (obj) obj->setActive(on);
@@ -35,8 +41,6 @@ void LogicLv220::showSwitches() {
 void LogicLv220::btn1() {
   if (going_) return;
   p1 = 3 - p1;
-  const auto& start = p1 == 1 ? p1_1b : p1_2b;
-  if (ball && start) ball->setWorldPosition(start->worldPosition());
   showSwitches();
   lv220Click();
 }
@@ -64,10 +68,11 @@ void LogicLv220::btn4() {
 
 std::vector<engine::GameObject*> LogicLv220::route(bool& reachesGoal) const {
   reachesGoal = false;
-  if (p1 == 1) return {d1b.get()};
-  if (p2 == 1) return {p2_1b.get(), d2b.get()};
-  if (p3 == 1) return {p2_2b.get(), p3_1b.get(), d3b.get()};
-  std::vector<engine::GameObject*> way = {p2_2b.get(), p3_2b.get(), p4_1b.get()};
+  // The ball waits on its tee and rolls along the drawn track to the way switch 1 opens before the rest.
+  if (p1 == 1) return {p1_1b.get(), d1b.get()};
+  if (p2 == 1) return {p1_2b.get(), p2_1b.get(), d2b.get()};
+  if (p3 == 1) return {p1_2b.get(), p2_2b.get(), p3_1b.get(), d3b.get()};
+  std::vector<engine::GameObject*> way = {p1_2b.get(), p2_2b.get(), p3_2b.get(), p4_1b.get()};
   switch (p4) {
     case 1: way.push_back(ballOut.get()); break;
     case 2: way.push_back(d3b.get()); break;
@@ -92,8 +97,11 @@ void LogicLv220::hop(std::vector<engine::GameObject*> points, size_t next, bool 
   while (next < points.size() && !points[next]) ++next;
   if (next >= points.size()) return arrive(reachesGoal);
   engine::Vec3 to = points[next]->worldPosition();
+  engine::Vec3 from = ball->worldPosition();
+  float length = std::hypot(to.x - from.x, to.y - from.y);
+  float seconds = std::max(lv220ShortestHop, length / lv220RollSpeed);
   engine::Ref<LogicLv220> me(this);
-  engine::tween::moveWorld(ball.get(), to, lv220HopSeconds).ease(engine::Ease::Linear).onComplete(
+  engine::tween::moveWorld(ball.get(), to, seconds).ease(engine::Ease::Linear).onComplete(
       [me, points = std::move(points), next, reachesGoal]() mutable {
         if (me) me->hop(std::move(points), next + 1, reachesGoal);
       });
