@@ -1,5 +1,7 @@
 #include "levels/volume3/logic_lv218.h"
 
+#include <algorithm>
+
 #include "engine/object.h"
 #include "framework/control_sound.h"
 #include "framework/drag_move_base.h"
@@ -27,6 +29,14 @@ bool LogicLv218::overTarget() const {
   return d > -lv218Reach && d < lv218Reach;
 }
 
+// A sweep turns at its edge, or further out when the target was left beyond it, so the stamp always reaches
+// the target wherever the player dropped it.
+bool LogicLv218::sweptPastTarget(float x, float speed) const {
+  float target = pg->localPosition().x;
+  if (speed > 0) return x >= std::max(lv218Edge, target);
+  return x <= std::min(-lv218Edge, target);
+}
+
 void LogicLv218::Update(float dt) {
   if (end_ || pause || i > 2 || !dz || !pg) return;
   Sweep s = sweep(i);
@@ -37,8 +47,7 @@ void LogicLv218::Update(float dt) {
     strike(s.strikeTime);
     return;
   }
-  bool turned = s.speed > 0 ? p.x >= lv218Edge : p.x <= -lv218Edge;
-  if (!turned) return;
+  if (!sweptPastTarget(p.x, s.speed)) return;
   ++i;
   b = false;
 }
@@ -60,6 +69,8 @@ void LogicLv218::landed(float seconds) {
     framework::outcome::failAndRestart(*this, f.get());
     return;
   }
+  if (missed_ < misses.size() && misses[missed_]) misses[missed_]->setActive(true);
+  ++missed_;
   if (i >= 2) {
     end_ = true;
     framework::outcome::succeed(*this, t.get());
@@ -80,6 +91,7 @@ void LogicLv218::describe(engine::ClassBuilder<LogicLv218>& c) {
       .field("dm", &LogicLv218::dm).required()
       .field("t", &LogicLv218::t).required()
       .field("f", &LogicLv218::f).required()
+      .field("misses", &LogicLv218::misses)
       .method("ToWin", &LogicLv218::ToWin)
       .method("ToLose", &LogicLv218::ToLose);
 }
