@@ -2,6 +2,8 @@
 // Level 224: three cars drive along their lanes while the walker `zd` is dragged (`dm`) across the road. At
 // 3 s and 4 s the walker must be past the first and the second lane (and can no longer be dragged back); at
 // 5 s it must have crossed both but not stepped on into the third lane, where the last car is passing.
+// Let go on the island, the walker is safe at once: it paddles to `mum`, who bobs to greet it. A car that
+// reaches the crossing before the walker is across honks, and the failure mark shows over it.
 #include "engine/reflect.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
@@ -18,8 +20,10 @@ class LogicLv224 : public engine::Component {
   engine::Ref<engine::GameObject> zd;          // the walker
   engine::Ref<framework::DragMoveBase> dm;     // the walker's drag
   engine::Ref<engine::GameObject> t, f;        // success and failure marks
+  engine::Ref<engine::GameObject> mum;         // who greets the walker on the island (optional)
 
   void Start() override;
+  void Update(float dt) override;
   void check1();
   void check2();
   void check3();
@@ -30,7 +34,8 @@ class LogicLv224 : public engine::Component {
  private:
   float walkerY() const;
   void stopCars();
-  void lose();
+  void lose(const engine::Ref<engine::GameObject>& car);
+  void reachIsland();
   engine::Tween t1, t2, t3;
   bool end = false;
 };
