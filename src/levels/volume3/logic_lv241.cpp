@@ -9,9 +9,19 @@ namespace levels {
 namespace outcome = framework::outcome;
 
 void LogicLv241::btn() {
+  rockHandle();
   if (++count != 3) return;
   outcome::showShield();
   StartCoroutine(flow());
+}
+
+void LogicLv241::rockHandle() {
+  constexpr float kDownDegrees = 16;
+  if (!handle) return;
+  engine::Ref<engine::GameObject> lever = handle;
+  engine::tween::rotateLocal(lever.get(), {0, 0, kDownDegrees}, 0.1f).onComplete([lever] {
+    if (lever) engine::tween::rotateLocal(lever.get(), {0, 0, 0}, 0.15f);
+  });
 }
 
 engine::Task LogicLv241::flow() {
@@ -35,6 +45,7 @@ void LogicLv241::describe(engine::ClassBuilder<LogicLv241>& c) {
       .field("sds", &LogicLv241::sds)
       .field("water", &LogicLv241::water).required()
       .field("t", &LogicLv241::t).required()
+      .field("handle", &LogicLv241::handle)
       .check([](const LogicLv241& l, engine::SelfCheck& out) {
         if (l.sds.size() != 4) out.report("sds", "needs the four pieces shown one after another");
       })
