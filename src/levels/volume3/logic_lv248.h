@@ -1,6 +1,6 @@
 #pragma once
-// Level 248: the logic's object scrolls to local x -5500 over 10 s at an even pace; only then is `g` shown.
-// What the player does meanwhile is up to the template.
+// Level 248: the logic's object scrolls to local x -5500 at an even pace (over 10 s unless the template sets
+// another time); only then is `g` shown. What the player does meanwhile is up to the template.
 #include "engine/reflect.h"
 
 namespace levels {
@@ -8,6 +8,7 @@ namespace levels {
 class LogicLv248 : public engine::Component {
  public:
   engine::Ref<engine::GameObject> g;  // shown when the scroll has ended
+  float scrollSeconds = 10;
 
   void Start() override;
   static void describe(engine::ClassBuilder<LogicLv248>& c);
