@@ -60,6 +60,23 @@ void LogicLv244::turn(float degrees) {
   });
 }
 
+void LogicLv244::Budge() {
+  constexpr float lv244BudgeDegrees = -6;
+  constexpr float lv244BudgeSeconds = 0.12f;
+  constexpr float lv244SpringSeconds = 0.3f;
+  if (isAct || budging_ || (d1 && d2)) return;
+  budging_ = true;
+  engine::Ref<LogicLv244> self(this);
+  engine::Vec3 rest = gameObject()->localEuler, budged = rest;
+  budged.z += lv244BudgeDegrees;
+  engine::tween::rotateLocal(gameObject(), budged, lv244BudgeSeconds).onComplete([self, rest] {
+    if (!self || self->isAct) return;
+    engine::tween::rotateLocal(self->gameObject(), rest, lv244SpringSeconds).ease(engine::Ease::OutBack).onComplete([self] {
+      if (self) self->budging_ = false;
+    });
+  });
+}
+
 void LogicLv244::ToWin() { outcome::reportWin(); }
 
 void LogicLv244::describe(engine::ClassBuilder<LogicLv244>& c) {
@@ -70,6 +87,7 @@ void LogicLv244::describe(engine::ClassBuilder<LogicLv244>& c) {
       .method("U1", &LogicLv244::U1)
       .method("D2", &LogicLv244::D2)
       .method("U2", &LogicLv244::U2)
+      .method("Budge", &LogicLv244::Budge)
       .method("ToWin", &LogicLv244::ToWin);
 }
 NOGGLE_COMPONENT(LogicLv244)

@@ -18,6 +18,8 @@ class LogicLv244 : public engine::Component {
   void U1() { d1 = false; }
   void D2() { d2 = true; }
   void U2() { d2 = false; }
+  // A pull on one grip alone: the heavy wheel gives a few degrees and springs back.
+  void Budge();
   void Update(float dt) override;
   unsigned pointerHandlers() const override { return engine::kHandlesDown; }
   void OnPointerDown(const engine::PointerEvent& e) override;
@@ -32,6 +34,7 @@ class LogicLv244 : public engine::Component {
 
   engine::Vec2 old1_, old2_;
   bool isAct = false;
+  bool budging_ = false;
   bool d1 = false, d2 = false;
 };
 
