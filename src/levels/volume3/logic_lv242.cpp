@@ -2,6 +2,7 @@
 
 #include "core/game_sence_view_ctr.h"
 #include "engine/object.h"
+#include "engine/tween.h"
 #include "engine/world.h"
 #include "framework/outcome.h"
 
@@ -14,17 +15,25 @@ void LogicLv242::Start() {
   auto* view = core::GameSenceViewCtr::instance;
   if (!view || !view->settingImg || !cl269) return;
   settings_ = view->settingImg;
-  // Carried up into the top bar so it is drawn over the button it covers.
-  cl269->setParent(settings_->parent(), true);
-  cl269->setWorldPosition(settings_->worldPosition());
+  carryOntoSettings(bare269.get());
+  carryOntoSettings(cl269.get());
   blockSettings(true);
+}
+
+// Carried up into the top bar so it is drawn over the button it covers (in the order carried).
+void LogicLv242::carryOntoSettings(engine::GameObject* obj) {
+  if (!obj) return;
+  obj->setParent(settings_->parent(), true);
+  obj->setWorldPosition(settings_->worldPosition());
 }
 
 // The settings button is shared with the rest of the game: a restart or leaving the level gives it back,
 // and the gear carried into the top bar leaves with the level.
 void LogicLv242::OnDestroy() {
   blockSettings(false);
-  if (isLv269 && cl269 && !cl269->destroyPending()) engine::World::get().destroy(cl269.get());
+  if (!isLv269) return;
+  for (auto* carried : {cl269.get(), bare269.get()})
+    if (carried && !carried->destroyPending()) engine::World::get().destroy(carried);
 }
 
 void LogicLv242::blockSettings(bool blocked) {
@@ -33,8 +42,10 @@ void LogicLv242::blockSettings(bool blocked) {
 }
 
 void LogicLv242::endDrag() {
+  constexpr float lv269GrowSeconds = 0.3f;
   pass = true;
   outcome::showShield();
+  if (isLv269 && cl269) engine::tween::scaleTo(cl269.get(), {1, 1, 1}, lv269GrowSeconds);
 }
 
 void LogicLv242::Update(float dt) {
@@ -67,6 +78,7 @@ void LogicLv242::ToWin() { outcome::reportWin(); }
 void LogicLv242::describe(engine::ClassBuilder<LogicLv242>& c) {
   c.field("isLv269", &LogicLv242::isLv269)
       .field("cl269", &LogicLv242::cl269).requiredWhen(&LogicLv242::isLv269)
+      .field("bare269", &LogicLv242::bare269)
       .field("hide269", &LogicLv242::hide269)
       .field("discover269", &LogicLv242::discover269)
       .field("cl1", &LogicLv242::cl1)

@@ -5,6 +5,8 @@
 // local y -100.
 // Level 269's missing gear starts on the game's settings button: the button stops taking presses while the
 // gear covers it, so a drag that starts there takes the gear, and works again once the gear is moved off.
+// The gear there is drawn at the button's size and grows to its full size when it lands in the train; `bare269`
+// (the button's tile without its gear) is laid over the button under it, so taking the gear leaves the tile bare.
 #include "engine/reflect.h"
 #include "engine/ui.h"
 #include "framework/drag_move_base.h"
@@ -15,6 +17,7 @@ class LogicLv242 : public framework::DragMoveBaseDropListener {
  public:
   bool isLv269 = false;
   engine::Ref<engine::GameObject> cl269;        // level 269: the gear that starts on the settings button
+  engine::Ref<engine::GameObject> bare269;      // level 269: the settings tile without its gear
   engine::Ref<engine::GameObject> hide269;      // level 269: hidden when the ball is down
   engine::Ref<engine::GameObject> discover269;  // level 269: shown when the ball is down
   engine::Ref<engine::GameObject> cl1, cl2, cl3, cl4;  // gears that always turn
@@ -35,6 +38,7 @@ class LogicLv242 : public framework::DragMoveBaseDropListener {
 
  private:
   void blockSettings(bool blocked);
+  void carryOntoSettings(engine::GameObject* obj);
   engine::Ref<engine::GameObject> settings_;
   bool end = false;
 };
