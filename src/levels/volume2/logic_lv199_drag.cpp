@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "engine/object.h"
+#include "engine/tween.h"
 #include "engine/ui.h"
 #include "framework/outcome.h"
 
 namespace levels {
 
 namespace outcome = framework::outcome;
+
+namespace {
+constexpr float lv199TipSeconds = 0.45f;
+}  // namespace
 
 void LogicLv199Drag::Start() {
   LevelDrag::Start();
@@ -40,9 +45,21 @@ void LogicLv199Drag::arrive() {
   arrivalEffects();
 }
 
+void LogicLv199Drag::TipOut() {
+  if (tipped_ || landed_ || isDrag || !tipTo) return;
+  tipped_ = true;
+  engine::Ref<LogicLv199Drag> me(this);
+  engine::tween::moveWorld(gameObject(), tipTo->worldPosition(), lv199TipSeconds).ease(engine::Ease::OutBack)
+      .onComplete([me] {
+        if (me) me->oriP = me->gameObject()->localPosition();
+      });
+}
+
 void LogicLv199Drag::describe(engine::ClassBuilder<LogicLv199Drag>& c) {
   describeLevelDrag(c);
-  c.field("father", &LogicLv199Drag::father);
+  c.field("father", &LogicLv199Drag::father)
+      .field("tipTo", &LogicLv199Drag::tipTo)
+      .method("TipOut", &LogicLv199Drag::TipOut);
 }
 NOGGLE_COMPONENT(LogicLv199Drag)
 
