@@ -61,10 +61,16 @@ void LogicLv192::btnL() {
 
 void LogicLv192::Update(float) {
   if (end) return;
-  showAll(xiaLs, l);
+  showMeter();
   showAll(shangLs, l && xia == kLowerGoal);
   show(wail, playsLoud());
   if (l && xia == kLowerGoal && shang == kUpperGoal) finish();
+}
+
+void LogicLv192::showMeter() {
+  size_t lit = xiaLs.size();
+  if (static_cast<size_t>(shang) < lightsByShang.size()) lit = static_cast<size_t>(std::max(0, lightsByShang[shang]));
+  for (size_t i = 0; i < xiaLs.size(); ++i) show(xiaLs[i], l && i < lit);
 }
 
 bool LogicLv192::playsLoud() const {
@@ -96,6 +102,7 @@ void LogicLv192::describe(engine::ClassBuilder<LogicLv192>& c) {
       .field("t", &LogicLv192::t)
       .field("wail", &LogicLv192::wail)
       .field("loudShangs", &LogicLv192::loudShangs)
+      .field("lightsByShang", &LogicLv192::lightsByShang)
       .method("btnXia", &LogicLv192::btnXia)
       .method("btnShang", &LogicLv192::btnShang)
       .method("btnL", &LogicLv192::btnL)
@@ -105,6 +112,8 @@ void LogicLv192::describe(engine::ClassBuilder<LogicLv192>& c) {
         if (d.shangs.size() != kStates) out.report("shangs", "needs the upper selector's 4 states");
         for (int state : d.loudShangs)
           if (state < 0 || state >= kStates) out.report("loudShangs", "holds a state outside 0..3");
+        if (!d.lightsByShang.empty() && d.lightsByShang.size() != kStates)
+          out.report("lightsByShang", "needs one count for each of the upper selector's 4 states");
       });
 }
 NOGGLE_COMPONENT(LogicLv192)

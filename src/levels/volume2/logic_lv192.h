@@ -2,7 +2,8 @@
 // Two four-state selectors and a power switch. The lower selector's lights (`xiaLs`) are on exactly while the
 // switch is, the upper selector's (`shangLs`) while the switch is on and the lower selector stands at 3. Switch on,
 // lower at 3 and upper at 1 fades `b` in and wins. While the switch is on and the upper selector stands at one
-// of `loudShangs`, `wail` shows: the radio is too loud for the baby.
+// of `loudShangs`, `wail` shows: the radio is too loud for the baby. With `lightsByShang` set, only as many of
+// `xiaLs` light as it gives for the upper selector's state, so the lights read as a volume meter.
 #include <vector>
 
 #include "engine/reflect.h"
@@ -19,6 +20,7 @@ class LogicLv192 : public engine::Component {
   engine::Ref<engine::GameObject> t;                            // success mark
   engine::Ref<engine::GameObject> wail;                         // shown while the radio plays loud
   std::vector<int> loudShangs;                                  // the upper states that are loud
+  std::vector<int> lightsByShang;                               // how many of xiaLs each upper state lights
 
   void Start() override;
   void Update(float dt) override;
@@ -31,6 +33,7 @@ class LogicLv192 : public engine::Component {
  private:
   void finish();
   bool playsLoud() const;
+  void showMeter();
   void won();
   int shang = 0, xia = 0;
   bool l = false, end = false;
