@@ -1,6 +1,7 @@
 #include "levels/volume2/logic_lv205.h"
 
 #include "engine/object.h"
+#include "framework/control_sound.h"
 #include "framework/outcome.h"
 
 namespace levels {
@@ -9,6 +10,12 @@ namespace outcome = framework::outcome;
 
 namespace {
 bool gone(const engine::Ref<engine::GameObject>& obj) { return !obj || !obj->activeSelf(); }
+
+// A soft chime, one note higher for each layer that settles in the right order (the last one gets the win's).
+void lv205Chime(int layersInOrder) {
+  auto* sound = framework::ControlSound::instance;
+  if (sound) sound->PlayEffect(layersInOrder == 1 ? "bell1" : "bell2");
+}
 }  // namespace
 
 void LogicLv205::Update(float) {
@@ -29,11 +36,17 @@ void LogicLv205::Update(float) {
 void LogicLv205::followOrder(bool gone1, bool gone2, bool gone3) {
   switch (index) {
     case 0:
-      if (gone1 && !gone2 && !gone3) index = 1;
+      if (gone1 && !gone2 && !gone3) {
+        index = 1;
+        lv205Chime(index);
+      }
       else if (gone1 || gone2 || gone3) endfalse = true;
       break;
     case 1:
-      if (gone1 && gone2 && !gone3) index = 2;
+      if (gone1 && gone2 && !gone3) {
+        index = 2;
+        lv205Chime(index);
+      }
       else if (!gone1 || gone2 || gone3) endfalse = true;
       break;
     case 2:
