@@ -45,6 +45,7 @@ class LevelDrag : public DragLogic {
   void winAfterDrop();
   bool isDrag = false;
 
+  void sendBack() override;
   void press(const engine::PointerEvent& e) override;
   void dragTo(const engine::PointerEvent& e) override;
   void release() override;
@@ -65,7 +66,6 @@ class LevelDrag : public DragLogic {
 
  private:
   void keepInBox();
-  void sendBack() override;
   bool shieldUp_ = false;
   int landedEntry_ = -1;
 };
