@@ -1,5 +1,7 @@
 #pragma once
 // Level 252: the third tap shows `g`; a framework tap logic on `g` ends the level.
+#include <vector>
+
 #include "engine/reflect.h"
 
 namespace levels {
@@ -7,6 +9,8 @@ namespace levels {
 class LogicLv252 : public engine::Component {
  public:
   engine::Ref<engine::GameObject> g;  // shown on the third tap
+  // Optional: looks[k] is shown, the others hidden, once k taps have been made (looks[0] before any tap).
+  std::vector<engine::Ref<engine::GameObject>> looks;
 
   void btn();
   static void describe(engine::ClassBuilder<LogicLv252>& c);
