@@ -14,6 +14,7 @@ namespace {
 constexpr float lv189ChooseSeconds = 0.5f;
 constexpr float lv189WalkInSeconds = 0.5f;
 constexpr const char* lv189ArriveSound = "doorbell";
+constexpr const char* lv189SitSound = "click";
 
 void lv189SetTouchable(engine::GameObject* obj, bool on) {
   if (!obj) return;
@@ -46,9 +47,18 @@ void LogicLv189::choose(int i) {
   lv189SetTouchable(picked, false);
   if (!endOf(i)) return;
   engine::Ref<engine::GameObject> me(picked), under(p);
-  engine::tween::moveWorld(picked, endOf(i)->worldPosition(), lv189ChooseSeconds).onComplete([me, under] {
+  engine::Ref<LogicLv189> level(this);
+  engine::tween::moveWorld(picked, endOf(i)->worldPosition(), lv189ChooseSeconds).onComplete([me, under, level] {
     if (me && under) me->setParent(under.get(), true);
+    if (level) level->sat();
   });
+}
+
+// A soft click as each one settles in its place, so a choice is heard as made; a chosen one that is still on its
+// way when the level fails stays quiet under the refusal.
+void LogicLv189::sat() {
+  if (decided_ || !framework::ControlSound::instance) return;
+  framework::ControlSound::instance->PlayEffect(lv189SitSound);
 }
 
 void LogicLv189::judgeChoices() {

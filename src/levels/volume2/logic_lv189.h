@@ -1,6 +1,6 @@
 #pragma once
 // Choose two of three: each of `a1`..`a3` has a button that sends it gliding to its end point, where it joins
-// `p`. Once exactly two are chosen, the framework drag `dm` is armed with the third one's end point as its
+// `p` with a click. Once exactly two are chosen, the framework drag `dm` is armed with the third one's end point as its
 // target, and a drop there wins; choosing all three restarts the level. With `dmFrom` set, `dm` is not in the
 // scene until it is armed: it walks in from there, and takes the pointer once it has arrived. The choices are
 // taps, so a tap on the armed `dm` (DmTapped, bound to a Button on it) sends it to its target like a drop.
@@ -33,6 +33,7 @@ class LogicLv189 : public framework::DragMoveBaseDropListener {
 
  private:
   void choose(int i);
+  void sat();
   void judgeChoices();
   void arm(const engine::Ref<engine::GameObject>& target);
   void walkIn();
