@@ -1,6 +1,10 @@
 #include "framework/click_to_pass_logic.h"
 
+#include <cmath>
+
+#include "engine/object.h"
 #include "engine/tween.h"
+#include "framework/control_sound.h"
 #include "framework/outcome.h"
 
 namespace framework {
@@ -25,6 +29,10 @@ void ClickToPassLogic::MoveToEndClick() {
     if (isLv81) driveCar(900);
     return;
   }
+  if (lookFirst) {
+    nudgeToLook();
+    return;
+  }
   if (isLv81) {
     outcome::showShield();
     Invoke(&ClickToPassLogic::ToLose, 2.0f);
@@ -44,6 +52,20 @@ void ClickToPassLogic::MoveToEndClick() {
   outcome::failFeedback(_false.get());
 }
 
+// The right answer given before looking is only a guess: no "wrong", the thing to look behind just puffs up
+// and settles, asking to be moved.
+void ClickToPassLogic::nudgeToLook() {
+  constexpr float kSeconds = 0.5f, kGrowth = 0.12f, kSwings = 2;
+  if (ControlSound::instance) ControlSound::instance->PlayEffect("tick");
+  engine::Ref<engine::GameObject> target(lookFirst);
+  engine::Vec3 size = lookFirst->localScale;
+  engine::tween::custom(lookFirst.get(), kSeconds, [target, size](float k) {
+    if (target) target->localScale = size * (1 + kGrowth * std::fabs(engine::dampedWave(k, kSwings)));
+  }).ease(engine::Ease::Linear).onComplete([target, size] {
+    if (target) target->localScale = size;
+  });
+}
+
 void ClickToPassLogic::ToWin() { outcome::reportWin(); }
 void ClickToPassLogic::ToLose() { outcome::reloadLevel(); }
 
@@ -55,6 +77,7 @@ void ClickToPassLogic::describe(engine::ClassBuilder<ClickToPassLogic>& c) {
       .field("isLv81", &ClickToPassLogic::isLv81)
       .field("lv81Car", &ClickToPassLogic::lv81Car).requiredWhen(&ClickToPassLogic::isLv81)
       .field("isLv41", &ClickToPassLogic::isLv41)
+      .field("lookFirst", &ClickToPassLogic::lookFirst)
       .method("TrueClick", &ClickToPassLogic::TrueClick)
       .method("FalseClick", &ClickToPassLogic::FalseClick)
       .method("MoveToEndClick", &ClickToPassLogic::MoveToEndClick)

@@ -14,6 +14,8 @@ class ClickToPassLogic : public engine::Component {
   engine::Ref<engine::GameObject> lv81Car;
   bool isLv41 = false;
   int lv41num = 0;
+  // Optional: what must be moved before the go button counts; until then a press only nudges it.
+  engine::Ref<engine::GameObject> lookFirst;
 
   void TrueClick(engine::GameObject* mark);
   void FalseClick(engine::GameObject* mark);
@@ -29,6 +31,7 @@ class ClickToPassLogic : public engine::Component {
 
  private:
   void driveCar(float x);
+  void nudgeToLook();
 };
 
 }  // namespace framework
