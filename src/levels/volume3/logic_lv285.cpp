@@ -1,0 +1,71 @@
+#include "levels/volume3/logic_lv285.h"
+
+#include "engine/input.h"
+#include "engine/object.h"
+#include "engine/tween.h"
+#include "framework/outcome.h"
+
+namespace levels {
+
+namespace outcome = framework::outcome;
+
+void LogicLv285::Awake() { firstScale_ = gameObject()->localScale; }
+
+void LogicLv285::rememberTouches() {
+  auto& in = engine::Input::get();
+  old1_ = in.getTouch(0).position;
+  old2_ = in.getTouch(1).position;
+}
+
+void LogicLv285::OnPointerDown(const engine::PointerEvent&) {
+  if (engine::Input::get().touchCount() >= 2) rememberTouches();
+}
+
+void LogicLv285::Update(float) {
+  auto& in = engine::Input::get();
+  if (isAct || in.touchCount() < 2) return;
+  engine::Touch a = in.getTouch(0), b = in.getTouch(1);
+  if (a.phase == engine::TouchPhase::Began || b.phase == engine::TouchPhase::Began) rememberTouches();
+  if (a.phase != engine::TouchPhase::Moved && b.phase != engine::TouchPhase::Moved) return;
+  float now = (a.position - b.position).length();
+  float before = (old1_ - old2_).length();
+  rememberTouches();
+  engine::Vec3 s = gameObject()->localScale;
+  bool firstSize = s.x == firstScale_.x && s.y == firstScale_.y && s.z == firstScale_.z;
+  if (now > before && firstSize) grow();
+}
+
+void LogicLv285::grow() {
+  constexpr float lv285GrowSeconds = 0.5f;
+  isAct = true;
+  if (!ttt) return;
+  engine::Ref<LogicLv285> self(this);
+  engine::tween::scaleTo(ttt.get(), {1, 1, 1}, lv285GrowSeconds).onComplete([self] {
+    if (!self) return;
+    if (self->endmove) self->win();
+  });
+}
+
+// A piece landing while the growth still runs wins at once; the growth then just finishes.
+void LogicLv285::endMove() {
+  endmove = true;
+  if (isAct) win();
+}
+
+void LogicLv285::win() {
+  if (end_) return;
+  end_ = true;
+  outcome::succeed(*this, t.get());
+}
+
+void LogicLv285::ToWin() { outcome::reportWin(); }
+
+void LogicLv285::describe(engine::ClassBuilder<LogicLv285>& c) {
+  c.field("ttt", &LogicLv285::ttt).required()
+      .field("t", &LogicLv285::t).required()
+      .method("endMove", &LogicLv285::endMove)
+      .method("ToWin", &LogicLv285::ToWin);
+}
+NOGGLE_COMPONENT(LogicLv285)
+
+}  // namespace levels
