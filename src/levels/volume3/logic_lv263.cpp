@@ -3,6 +3,7 @@
 #include "engine/object.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
+#include "framework/control_sound.h"
 #include "framework/outcome.h"
 
 namespace levels {
@@ -34,6 +35,7 @@ void LogicLv263::onDrop() {
     // From now on a press on the load picks up the log it is tied to.
     if (lb)
       if (auto* img = lb->gameObject()->getComponent<engine::Image>()) img->raycastTarget = false;
+    if (framework::ControlSound::instance) framework::ControlSound::instance->PlayEffect("click");
     return;
   }
   if (!sailing_) sail();

@@ -23,8 +23,8 @@ class LogicLv263 : public framework::DragMoveBaseDropListener {
   void ToWin();
   static void describe(engine::ClassBuilder<LogicLv263>& c);
 
-  // Wide enough for an unhurried thumb: a double tap on a phone often leaves 0.2-0.3 s between the taps.
-  static constexpr float kDoubleTapSeconds = 0.3f;
+  // Wide enough for an unhurried thumb: players who mean "chop, chop" leave up to about half a second between taps.
+  static constexpr float kDoubleTapSeconds = 0.5f;
   static constexpr float kSailSeconds = 2.0f;
   static constexpr float kSailToX = 900.0f;
   static constexpr float kFrameSeconds = 0.2f;
