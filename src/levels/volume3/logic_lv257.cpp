@@ -10,12 +10,6 @@ namespace levels {
 
 namespace outcome = framework::outcome;
 
-void LogicLv257::rememberTouches() {
-  auto& in = engine::Input::get();
-  old1_ = in.getTouch(0).position;
-  old2_ = in.getTouch(1).position;
-}
-
 void LogicLv257::Update(float) {
   if (end) return;
   if (isS && framework::phoneUpsideDown()) {
@@ -26,15 +20,8 @@ void LogicLv257::Update(float) {
 }
 
 void LogicLv257::followPinch() {
-  auto& in = engine::Input::get();
-  if (in.touchCount() < 2) return;
-  engine::Touch a = in.getTouch(0), b = in.getTouch(1);
-  if (a.phase == engine::TouchPhase::Began || b.phase == engine::TouchPhase::Began) rememberTouches();
-  if (a.phase != engine::TouchPhase::Moved && b.phase != engine::TouchPhase::Moved) return;
-  float now = (a.position - b.position).length();
-  float before = (old1_ - old2_).length();
-  rememberTouches();
-  if (now >= before) return;
+  auto span = span_.step();
+  if (!span || span->now >= span->before) return;
   constexpr float lv257ShrinkSeconds = 0.5f;
   isAct = true;
   engine::Ref<LogicLv257> self(this);

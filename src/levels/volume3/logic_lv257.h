@@ -4,6 +4,7 @@
 // before the pinch, or spreading the fingers, does nothing.
 #include "engine/math.h"
 #include "engine/reflect.h"
+#include "framework/finger_span.h"
 
 namespace levels {
 
@@ -20,10 +21,9 @@ class LogicLv257 : public engine::Component {
 
  private:
   void followPinch();
-  void rememberTouches();
   void rise();
 
-  engine::Vec2 old1_, old2_;
+  framework::FingerSpan span_;
   bool isAct = false;  // the pinch was seen
   bool isS = false;    // the object has shrunk
   bool end = false;

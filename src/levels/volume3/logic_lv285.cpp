@@ -11,28 +11,17 @@ namespace outcome = framework::outcome;
 
 void LogicLv285::Awake() { firstScale_ = gameObject()->localScale; }
 
-void LogicLv285::rememberTouches() {
-  auto& in = engine::Input::get();
-  old1_ = in.getTouch(0).position;
-  old2_ = in.getTouch(1).position;
-}
-
 void LogicLv285::OnPointerDown(const engine::PointerEvent&) {
-  if (engine::Input::get().touchCount() >= 2) rememberTouches();
+  if (engine::Input::get().touchCount() >= 2) span_.remember();
 }
 
 void LogicLv285::Update(float) {
-  auto& in = engine::Input::get();
-  if (isAct || in.touchCount() < 2) return;
-  engine::Touch a = in.getTouch(0), b = in.getTouch(1);
-  if (a.phase == engine::TouchPhase::Began || b.phase == engine::TouchPhase::Began) rememberTouches();
-  if (a.phase != engine::TouchPhase::Moved && b.phase != engine::TouchPhase::Moved) return;
-  float now = (a.position - b.position).length();
-  float before = (old1_ - old2_).length();
-  rememberTouches();
+  if (isAct) return;
+  auto span = span_.step();
+  if (!span) return;
   engine::Vec3 s = gameObject()->localScale;
   bool firstSize = s.x == firstScale_.x && s.y == firstScale_.y && s.z == firstScale_.z;
-  if (now > before && firstSize) grow();
+  if (span->now > span->before && firstSize) grow();
 }
 
 void LogicLv285::grow() {

@@ -3,6 +3,7 @@
 // a piece dropped on its place (any accepted DragMoveBase drop) counts as landed. Both done, in either order,
 // win. The spread counts only while the logic's own object still has its first scale.
 #include "engine/reflect.h"
+#include "framework/finger_span.h"
 #include "engine/ui.h"
 #include "framework/drag_move_base.h"
 
@@ -25,10 +26,9 @@ class LogicLv285 : public framework::DropListener<framework::DragMoveBase> {
   void onDrop() override { endMove(); }
 
  private:
-  void rememberTouches();
   void grow();
   void win();
-  engine::Vec2 old1_, old2_;
+  framework::FingerSpan span_;
   engine::Vec3 firstScale_{1, 1, 1};
   bool isAct = false;    // the spread has been made
   bool endmove = false;  // the piece has landed
